@@ -1,0 +1,79 @@
+#include "core/OrvixDocument.h"
+
+#include "platform/Platform.h"
+#include "snIOStub.h"
+
+#include <string>
+
+namespace Sarnic {
+
+namespace {
+
+// The parser takes the document in pieces of this size, straight from a stack buffer.
+constexpr int kChunkSize = 1024;
+
+void ReportFailure(const char* path, const std::string& reason)
+{
+    std::string message = std::string("[LoadOrvixDocument]:'") + path + "' " + reason;
+    Platform::DebugOutput(message.c_str());
+}
+
+// Feeds the whole stream, the chunk that leaves the stream at its end marked final. Returns
+// whether anything was fed.
+bool FeedStream(snIOStream& stream, snOrvixParser* parser, const OrvixParserCalls& calls)
+{
+    char buffer[kChunkSize];
+    bool fed = false;
+    while (stream.eof(stream.handle) == 0) {
+        int count = stream.read(stream.handle, buffer, kChunkSize);
+        int last = stream.eof(stream.handle) != 0 ? 1 : 0;
+        // A stream that delivers nothing yet claims more is coming would loop forever; the
+        // document stays unfinished and so does not parse.
+        if (count < 0 || (count == 0 && last == 0))
+            break;
+        calls.feed(parser, buffer, count, last);
+        fed = true;
+    }
+    return fed;
+}
+
+} // namespace
+
+const OrvixParserCalls& LibraryParserCalls()
+{
+    static const OrvixParserCalls calls = {&snCreateOrvixParser, &snParserOrvixBuffer,
+                                           &snGetParserOrvix, &snDeleteOrvixParser};
+    return calls;
+}
+
+snOrvixTag* LoadOrvixDocument(const char* path)
+{
+    return LoadOrvixDocument(path, LibraryParserCalls());
+}
+
+snOrvixTag* LoadOrvixDocument(const char* path, const OrvixParserCalls& calls)
+{
+    if (path == nullptr)
+        return nullptr;
+    snIOStream* stream = snCreateStub(path, SN_STUB_READ);
+    if (stream == nullptr) {
+        ReportFailure(path, "can not be opened");
+        return nullptr;
+    }
+    snOrvixParser* parser = calls.create();
+    bool fed = parser != nullptr && FeedStream(*stream, parser, calls);
+    snDeleteStub(stream);
+    if (parser == nullptr)
+        return nullptr;
+
+    snOrvixTag* root = calls.root(parser, 1);
+    if (root == nullptr) {
+        const char* reason = snGetOrvixParserError(parser);
+        ReportFailure(path, fed ? std::string("is not valid markup: ") + (reason ? reason : "")
+                                : std::string("is empty"));
+    }
+    calls.destroy(parser);
+    return root;
+}
+
+} // namespace Sarnic

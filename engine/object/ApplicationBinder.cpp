@@ -1,0 +1,87 @@
+#include "object/ApplicationBinder.h"
+
+namespace Sarnic {
+
+const char* const ApplicationBinder::kEventNames[EVENT_COUNT] = {"OnStartup", "OnExit",
+                                                                 "OnCommand"};
+
+ApplicationBinder::ApplicationBinder(const Object& owner, LifeEvent& onStartup,
+                                     LifeEvent& onExit, CommandEvent& onCommand)
+    : owner_(owner), onStartup_(onStartup), onExit_(onExit), onCommand_(onCommand)
+{
+}
+
+ApplicationBinder::~ApplicationBinder()
+{
+    for (int event = 0; event < EVENT_COUNT; ++event)
+        ClearSlot(event);
+}
+
+bool ApplicationBinder::HasHandler(const char* name) const
+{
+    int event = FindEventName(kEventNames, EVENT_COUNT, name);
+    return event >= 0 && slots_[event];
+}
+
+void ApplicationBinder::Unbind(const char* name)
+{
+    int event = FindEventName(kEventNames, EVENT_COUNT, name);
+    if (event >= 0)
+        ClearSlot(event);
+}
+
+void ApplicationBinder::FindSlot(const char* name, BindingSlot** slot)
+{
+    int event = FindEventName(kEventNames, EVENT_COUNT, name);
+    if (event < 0)
+        return;
+    ClearSlot(event);
+    slots_[event] = std::make_unique<BindingSlot>();
+    Subscribe(event, true);
+    *slot = slots_[event].get();
+}
+
+void ApplicationBinder::ClearSlot(int event)
+{
+    if (!slots_[event])
+        return;
+    Subscribe(event, false);
+    slots_[event].reset();
+}
+
+void ApplicationBinder::Subscribe(int event, bool attach)
+{
+    switch (event) {
+    case STARTUP: {
+        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverStartup);
+        return attach ? onStartup_.Add(delegate) : onStartup_.Remove(delegate);
+    }
+    case EXIT: {
+        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverExit);
+        return attach ? onExit_.Add(delegate) : onExit_.Remove(delegate);
+    }
+    case COMMAND: {
+        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverCommand);
+        return attach ? onCommand_.Add(delegate) : onCommand_.Remove(delegate);
+    }
+    }
+}
+
+// The sender is the owner; it is pushed as the object it is (the application has no script
+// class, so scripts receive nil).
+void ApplicationBinder::DeliverStartup(const Application*)
+{
+    Deliver(slots_[STARTUP].get(), {&owner_});
+}
+
+void ApplicationBinder::DeliverExit(const Application*)
+{
+    Deliver(slots_[EXIT].get(), {&owner_});
+}
+
+void ApplicationBinder::DeliverCommand(const Application*, const char* command)
+{
+    Deliver(slots_[COMMAND].get(), {&owner_, command});
+}
+
+} // namespace Sarnic

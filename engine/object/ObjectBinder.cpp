@@ -1,0 +1,149 @@
+#include "object/ObjectBinder.h"
+
+#include <cstring>
+
+#include <lua.hpp>
+
+#include "object/ScriptObject.h"
+#include "script/DataConversion.h"
+#include "script/LuaRefs.h"
+#include "script/ScriptEngine.h"
+
+namespace Sarnic {
+
+namespace {
+
+// Only space characters make a text blank; tabs and line ends count as text.
+bool IsBlank(const char* text)
+{
+    if (!text)
+        return true;
+    while (*text == ' ')
+        ++text;
+    return *text == '\0';
+}
+
+// The most values one argument pushes (a point: x and y); tables get their own room.
+constexpr int kMaxArgWidth = 2;
+
+} // namespace
+
+bool ObjectBinder::BindCode(const char* name, const char* code)
+{
+    return BindText(name, code, true);
+}
+
+bool ObjectBinder::BindFunction(const char* name, const char* functionName)
+{
+    return BindText(name, functionName, false);
+}
+
+bool ObjectBinder::BindText(const char* name, const char* text, bool code)
+{
+    BindingSlot* slot = nullptr;
+    FindSlot(name, &slot);
+    if (!slot)
+        return false;
+    slot->code = code;
+    slot->functionValue = false;
+    if (!IsBlank(text))
+        slot->text = std::make_unique<std::string>(text);
+    return true;
+}
+
+bool ObjectBinder::BindObject(const char* name, LuaRef function)
+{
+    if (IsNilRef(function)) {
+        Unbind(name);
+        return true;
+    }
+    BindingSlot* slot = nullptr;
+    FindSlot(name, &slot);
+    if (!slot)
+        return false;
+    slot->code = false;
+    slot->functionValue = true;
+    slot->function = std::make_unique<LuaRef>(std::move(function));
+    return true;
+}
+
+void ObjectBinder::FindSlot(const char*, BindingSlot** slot)
+{
+    *slot = nullptr;
+}
+
+int ObjectBinder::FindEventName(const char* const* names, int count, const char* name)
+{
+    if (!name)
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(names[i], name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+LuaRef ObjectBinder::ResolveSlot(const BindingSlot* slot)
+{
+    ScriptEngine& engine = ScriptEngine::Instance();
+    if (!slot)
+        return ScriptEngine::NilHandle();
+    if (slot->functionValue)
+        return slot->function ? *slot->function : ScriptEngine::NilHandle();
+    if (!slot->text)
+        return ScriptEngine::NilHandle();
+    return slot->code ? engine.CompileString(slot->text->c_str())
+                      : engine.FindFunction(slot->text->c_str());
+}
+
+void ObjectBinder::Deliver(const BindingSlot* slot, std::initializer_list<Arg> args,
+                           SNData* out)
+{
+    // Resolved before anything is pushed: a handler may unbind (and so free) the record.
+    const LuaRef handler = ResolveSlot(slot);
+    if (IsNilRef(handler))
+        return;
+    ScriptEngine& engine = ScriptEngine::Instance();
+    lua_State* state = engine.GetState();
+    if (!state || !lua_checkstack(state, 1 + kMaxArgWidth * static_cast<int>(args.size())))
+        return;
+
+    SNData result;
+    bool called = false;
+    engine.Protect([&] {
+        PushRef(state, handler);
+        int pushed = 0;
+        for (const Arg& arg : args)
+            pushed += PushArg(state, arg);
+        called = engine.CallPushed(pushed, out ? 1 : 0, out ? &result : nullptr);
+    });
+    // A failed call leaves the out value as the caller passed it.
+    if (called && out)
+        *out = result;
+}
+
+int ObjectBinder::PushArg(lua_State* state, const Arg& arg)
+{
+    switch (arg.kind_) {
+    case Arg::OBJECT:
+        PushObject(state, arg.object_);
+        return 1;
+    case Arg::POINT:
+        lua_pushinteger(state, arg.point_->x);
+        lua_pushinteger(state, arg.point_->y);
+        return 2;
+    case Arg::UNSIGNED:
+        // Script integers are signed 32-bit, as in the product.
+        lua_pushinteger(state, static_cast<int32_t>(arg.unsigned_));
+        return 1;
+    case Arg::TEXT:
+        lua_pushstring(state, arg.text_); // a null text pushes nil
+        return 1;
+    case Arg::VALUE:
+        PushData(state, *arg.value_);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Sarnic

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/LuaObj.h"
+#include "core/SNData.h"
+
+struct lua_State;
+
+namespace Sarnic {
+
+class Object;
+
+// What the script side wants called for one bound event. Neither flag set: the text is a
+// dotted function name, looked up at every delivery.
+struct BindingSlot {
+    // The text is script code, compiled at every delivery.
+    bool code = false;
+    // The handler is `function`.
+    bool functionValue = false;
+    // Code or function name; null when the bound text was blank (binds nothing that runs).
+    std::unique_ptr<std::string> text;
+    std::unique_ptr<LuaRef> function;
+};
+
+// The base of the binders, which connect an engine object's events to script handlers: per
+// event name one slot record, and while a record exists the binder's delivery function is
+// attached to the owner's event of that name. Nothing is checked when a binding is made;
+// what does not resolve or fails is found, and reported, at delivery.
+class ObjectBinder {
+public:
+    ObjectBinder(const ObjectBinder&) = delete;
+    ObjectBinder& operator=(const ObjectBinder&) = delete;
+    virtual ~ObjectBinder() = default;
+
+    // Each answers false, and changes nothing, when the name is not an event of this binder.
+    // Binding an event again replaces its binding.
+    virtual bool BindCode(const char* name, const char* code);
+    virtual bool BindFunction(const char* name, const char* functionName);
+    // A function value that is nil unbinds the event (and answers true).
+    virtual bool BindObject(const char* name, LuaRef function);
+    // Whether the event has a record, even one that runs nothing.
+    virtual bool HasHandler(const char* name) const = 0;
+    virtual void Unbind(const char* name) = 0;
+    // A new, empty record for the event with the binder subscribed to the owner's event,
+    // after the event's earlier binding is undone; left null for a name that is not an
+    // event of this binder.
+    virtual void FindSlot(const char* name, BindingSlot** slot);
+
+protected:
+    ObjectBinder() = default;
+
+    // One script argument of a delivery, pushed by the marshalling rules: an object as its
+    // script object, a point as x and y, unsigned values as integers, texts as strings.
+    class Arg {
+    public:
+        Arg(const Object* object) : kind_(OBJECT), object_(object) {}
+        Arg(const Type::SNPoint& point) : kind_(POINT), point_(&point) {}
+        Arg(unsigned value) : kind_(UNSIGNED), unsigned_(value) {}
+        Arg(const char* text) : kind_(TEXT), text_(text) {}
+        Arg(const SNData& value) : kind_(VALUE), value_(&value) {}
+
+    private:
+        friend class ObjectBinder;
+        enum Kind { OBJECT, POINT, UNSIGNED, TEXT, VALUE };
+        Kind kind_;
+        union {
+            const Object* object_;
+            const Type::SNPoint* point_;
+            unsigned unsigned_;
+            const char* text_;
+            const SNData* value_;
+        };
+    };
+
+    // Index of the name in the binder's table of event names (exact, case-sensitive), or -1.
+    static int FindEventName(const char* const* names, int count, const char* name);
+
+    // The handler of the record, resolved anew at every delivery: code is compiled, a name
+    // looked up, a function value copied. The nil handle when nothing resolves.
+    static LuaRef ResolveSlot(const BindingSlot* slot);
+
+    // Resolves the record and calls the handler with the arguments. A failing call is
+    // reported once and changes nothing. With `out`, the handler's first result becomes the
+    // out value (nil when it returns nothing); without, results are dropped.
+    static void Deliver(const BindingSlot* slot, std::initializer_list<Arg> args,
+                        SNData* out = nullptr);
+
+private:
+    bool BindText(const char* name, const char* text, bool code);
+    // Pushes the argument; answers the number of values pushed.
+    static int PushArg(lua_State* state, const Arg& arg);
+};
+
+} // namespace Sarnic

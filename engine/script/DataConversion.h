@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/SNData.h"
+
+struct lua_State;
+
+namespace Sarnic {
+
+// SNData <-> script values. Arrays keep their indices both ways, starting at 0: a script
+// sequence {a, b} (keys 1 and 2) becomes an array of three entries whose entry 0 is nil,
+// and an SNData array of two entries becomes a table with the keys 0 and 1.
+
+// The script value at the index: nil, boolean, number (always the double kind), string
+// (bytes copied), table, or - for functions, userdata and threads - the object kind holding
+// a registry reference to the value. In a table, string keys fill the named part and
+// integer keys (lua_tointeger) from 0 to kMaxArrayIndex the array part; other keys are
+// skipped. A table nested inside itself, or deeper than kMaxTableDepth, is kept as the
+// object kind, so nothing is lost and pushing it back gives the same table.
+SNData ToData(lua_State* state, int index);
+
+// Pushes exactly one value: integers and numbers as numbers, tables as new tables (array
+// entries first under 0..n-1, then the named entries), objects as the referenced value.
+void PushData(lua_State* state, const SNData& value);
+
+// An array index above this is skipped with a message: a key such as 1e9 would otherwise
+// make an array of a billion cells.
+constexpr long kMaxArrayIndex = 1 << 20;
+// Deeper tables cross as references (script to value) or as nil with a message (value to
+// script): the conversion recurses once per level.
+constexpr int kMaxTableDepth = 200;
+
+} // namespace Sarnic

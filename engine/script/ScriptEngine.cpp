@@ -1,0 +1,252 @@
+#include "script/ScriptEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "script/DebugAgentAttach.h"
+#include "script/ScriptModule.h"
+#include "snIOStub.h"
+
+namespace Sarnic {
+
+void WriteDebugOutput(const char* text)
+{
+    Platform::DebugOutput(text);
+}
+
+// Constant-initialised, so even a message before the engine exists has somewhere to go.
+ErrorOutputFunction ErrorOutput = &WriteDebugOutput;
+
+namespace {
+
+// The state that registry references of LuaObj belong to, while it is open. A plain
+// pointer: handles may be dropped by destructors that run after the engine is gone.
+lua_State* g_openState = nullptr;
+
+void UnrefFromRegistry(int32_t ref)
+{
+    if (g_openState)
+        luaL_unref(g_openState, LUA_REGISTRYINDEX, ref);
+}
+
+// The UTF-8 byte-order mark some editors write at the start of a file.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The whole file, zero-terminated; false when it cannot be opened or is empty.
+bool ReadWholeFile(const char* path, std::vector<char>& text)
+{
+    snIOStream* stream = snCreateStub(path, SN_STUB_READ);
+    if (!stream)
+        return false;
+    int size = -1;
+    if (stream->seek(stream->handle, 0, SN_STUB_SEEK_END) == 0)
+        size = stream->tell(stream->handle);
+    if (size <= 0 || stream->seek(stream->handle, 0, SN_STUB_SEEK_SET) != 0) {
+        snDeleteStub(stream);
+        return false;
+    }
+    text.assign(static_cast<size_t>(size) + 1, '\0');
+    int done = 0;
+    while (done < size) {
+        const int got = stream->read(stream->handle, text.data() + done, size - done);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    snDeleteStub(stream);
+    text[static_cast<size_t>(done)] = '\0';
+    return true;
+}
+
+struct ChunkRun {
+    const char* moduleName; // null: the global table
+    const char* text;
+    const char* chunkName;
+};
+
+// Runs inside RunProtected, because the module steps may run metamethods of the globals.
+int RunChunkProtected(lua_State* state)
+{
+    const auto* run = static_cast<const ChunkRun*>(lua_touserdata(state, 1));
+    ScriptEngine& engine = ScriptEngine::Instance();
+    if (run->moduleName && !PushModuleTable(state, run->moduleName))
+        return 0;
+    if (luaL_loadbuffer(state, run->text, std::strlen(run->text), run->chunkName) != 0) {
+        engine.ReportError();
+        return 0;
+    }
+    if (run->moduleName) {
+        AdoptSharedEnvironment(state, -2);
+        lua_pushvalue(state, -2);
+        lua_setfenv(state, -2);
+    }
+    if (lua_pcall(state, 0, 0, 0) != 0)
+        engine.ReportError();
+    return 0;
+}
+
+} // namespace
+
+ScriptEngine& ScriptEngine::Instance()
+{
+    static ScriptEngine engine;
+    return engine;
+}
+
+const LuaRef& ScriptEngine::NilHandle()
+{
+    static const LuaRef nil;
+    return nil;
+}
+
+ScriptEngine::ScriptEngine()
+{
+    scriptsDisabled = false;
+    state_ = luaL_newstate();
+    lua_atpanic(state_, &OnPanic);
+    OpenLibraries();
+    AttachDebugAgent(state_);
+    ErrorOutput = &WriteDebugOutput;
+    g_openState = state_;
+    LuaObj::SetReleaseHook(&UnrefFromRegistry);
+    NilHandle();
+}
+
+ScriptEngine::~ScriptEngine()
+{
+    Close();
+}
+
+void ScriptEngine::OpenLibraries()
+{
+    // Exactly these six: scripts get no io and no package library, so they can neither
+    // open files nor load modules of their own.
+    static const lua_CFunction openers[] = {luaopen_base, luaopen_table, luaopen_string,
+                                            luaopen_math, luaopen_debug, luaopen_os};
+    for (lua_CFunction open : openers) {
+        lua_pushcfunction(state_, open);
+        lua_call(state_, 0, LUA_MULTRET);
+        lua_settop(state_, 0);
+    }
+}
+
+void ScriptEngine::Close()
+{
+    if (!state_)
+        return;
+    lua_State* closing = state_;
+    lua_close(closing);
+    state_ = nullptr;
+    g_openState = nullptr;
+    LuaObj::SetReleaseHook(nullptr);
+    classTables_.clear();
+}
+
+bool ScriptEngine::RunString(const char* moduleName, const char* text)
+{
+    if (scriptsDisabled)
+        return true;
+    if (text)
+        RunChunk(moduleName, text, text);
+    return true;
+}
+
+bool ScriptEngine::RunFile(const char* moduleName, const char* path)
+{
+    if (scriptsDisabled)
+        return true;
+    std::vector<char> text;
+    if (!path || !ReadWholeFile(path, text))
+        return false;
+    const char* start = text.data();
+    if (std::strncmp(start, kByteOrderMark, 3) == 0)
+        start += 3;
+    RunChunk(moduleName, start, path);
+    return true;
+}
+
+void ScriptEngine::RunChunk(const char* moduleName, const char* text, const char* chunkName)
+{
+    if (!state_)
+        return;
+    ChunkRun run{moduleName && *moduleName ? moduleName : nullptr, text, chunkName};
+    RunProtected(&RunChunkProtected, &run);
+}
+
+bool ScriptEngine::RunProtected(lua_CFunction function, void* data)
+{
+    if (!state_)
+        return false;
+    if (lua_cpcall(state_, function, data) == 0)
+        return true;
+    ReportError();
+    return false;
+}
+
+void ScriptEngine::ReportError()
+{
+    if (!state_)
+        return;
+    const char* text = lua_tostring(state_, -1);
+    if (text) {
+        ErrorOutput(text);
+    } else {
+        // error() with a table, nil or another value that has no text.
+        const std::string described =
+            std::string("(error object is a ") + luaL_typename(state_, -1) + " value)";
+        ErrorOutput(described.c_str());
+    }
+    lua_pop(state_, 1);
+}
+
+bool ScriptEngine::AtBaseLevel() const
+{
+    lua_Debug frame;
+    return lua_getstack(state_, 0, &frame) == 0;
+}
+
+int ScriptEngine::OnPanic(lua_State* state)
+{
+    ScriptEngine& engine = Instance();
+    const char* text = lua_tostring(state, -1);
+    // A plain buffer: the jump below skips destructors.
+    char message[512];
+    std::snprintf(message, sizeof message, "script error outside a protected call: %s",
+                  text ? text : "(no message)");
+    ErrorOutput(message);
+    if (engine.recovery_)
+        std::longjmp(*engine.recovery_, 1);
+    // Nothing to return to: the scripting library ends the process after this.
+    return 0;
+}
+
+void ScriptEngine::RecoverFromPanic()
+{
+    // The library has unwound the state to its base level with the message on top.
+    lua_settop(state_, 0);
+}
+
+void ScriptEngine::AddClassTable(const void* table, const char* typeName)
+{
+    classTables_.push_back(ClassTable{table, typeName});
+}
+
+bool ScriptEngine::IsClassTable(const void* table) const
+{
+    return std::any_of(classTables_.begin(), classTables_.end(),
+                       [table](const ClassTable& entry) { return entry.table == table; });
+}
+
+const char* ScriptEngine::ClassTableName(const void* table) const
+{
+    for (const ClassTable& entry : classTables_)
+        if (entry.table == table)
+            return entry.typeName;
+    return "engine object";
+}
+
+} // namespace Sarnic
