@@ -56,6 +56,12 @@ SNData::SNData(const char* text)
         payload_.emplace<KIND_STRING>(text);
 }
 
+SNData::SNData(const char* bytes, size_t length)
+{
+    if (bytes)
+        payload_.emplace<KIND_STRING>(bytes, length);
+}
+
 SNData SNData::MakeTable()
 {
     SNData value;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -45,7 +47,7 @@ public:
     SNData(double value) : payload_(value) {}
     // A null pointer makes nil: it is no text.
     SNData(const char* text);
-    SNData(const char* bytes, size_t length) : payload_(std::string(bytes, length)) {}
+    SNData(const char* bytes, size_t length);
     SNData(std::string text) : payload_(std::move(text)) {}
     SNData(const LuaRef& object) : payload_(object) {}
 

@@ -35,13 +35,18 @@ Object* ToEngineObject(lua_State* state, int position);
 // argument error for the position ("<expected> expected, got <type>").
 Object* GetSelf(lua_State* state, int position);
 
-// Raise the argument error for a position that does not hold the expected object, or for a
-// method's object that does not come from the method's class table.
-[[noreturn]] void RaiseObjectExpected(lua_State* state, int position, const char* expected);
-[[noreturn]] void RaiseSelfExpected(lua_State* state, int position, const void* classTable);
+// "__gc" of every class method table: gives the script object's reference back, once.
+int CollectScriptObject(lua_State* state);
+
+// Raise the argument error (they do not return) for a position that does not hold the
+// expected object, or for a method's object that does not come from the method's class
+// table.
+void RaiseObjectExpected(lua_State* state, int position, const char* expected);
+void RaiseSelfExpected(lua_State* state, int position, const void* classTable);
 
 // The live engine object of the position when it was pushed with the given class table;
-// null otherwise. Never raises.
+// null otherwise. Never raises. The size check comes first: a userdata of another size
+// (one of newproxy, say, given a class table with debug.setmetatable) is never read.
 inline Object* ToObjectOfTable(lua_State* state, int position, const void* classTable)
 {
     if (lua_type(state, position) != LUA_TUSERDATA ||

@@ -21,6 +21,9 @@ public:
     const char* GetName() const { return name_; }
 
 private:
+    // The step runs protected: the global table may have metamethods.
+    void Run(const Scope* scope) const;
+
     lua_State* state_;
     const char* name_; // null for the global table
 };

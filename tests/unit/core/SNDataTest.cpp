@@ -33,6 +33,7 @@ TEST(SNDataTest, ConstructionGivesKinds)
         {SNData::MakeTable(), SNData::KIND_TABLE, "table"},
         {SNData(LuaRef()), SNData::KIND_OBJECT, "object"},
         {SNData(static_cast<const char*>(nullptr)), SNData::KIND_NIL, "nil"},
+        {SNData(static_cast<const char*>(nullptr), 3), SNData::KIND_NIL, "nil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kindName);
@@ -47,6 +48,7 @@ TEST(SNDataTest, IntegerSourcesKeepTheirBits)
     EXPECT_EQ(SNData(uint32_t(0xFFFFFFFFu)).ToInteger(), -1);
     EXPECT_EQ(SNData(uint32_t(0x80FF0000u)).ToInteger(), int32_t(0x80FF0000u));
     EXPECT_EQ(SNData(std::string("a\0b", 3)).ToString(), std::string("a\0b", 3));
+    EXPECT_EQ(SNData("a\0b", 3).GetString(), std::string("a\0b", 3));
 }
 
 TEST(SNDataTest, NumberText)

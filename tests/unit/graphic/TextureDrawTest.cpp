@@ -37,6 +37,7 @@ TEST(TextureDrawTest, BlendIsPremultipliedOverWithConstantAlpha)
         {"alpha above 255 is 255", kBlue, 0xFF102030, 300, 0xFF102030},
         {"negative alpha is 0", kBlue, kWhite, -5, kBlue},
         {"invalid source saturates", kWhite, 0x10FF0000, 255, 0xFFFFEFEF},
+        {"colour without alpha adds", 0xFF000080, 0x00400000, 255, 0xFF400080},
     };
     for (const BlendCase& c : cases) {
         for (int reference = 0; reference < 2; ++reference) {

@@ -83,8 +83,10 @@ TEST(TextureTest, NormalizeBringsPixelsIntoTheFormTheyDrawIn)
         const Pixels drawnBefore = DrawRowOverWhite(texture.get(), 2);
         NormalizeTexture(texture.get());
         EXPECT_EQ(ReadTexture(texture.get()), c.after) << c.name;
-        if (c.before == c.after || c.filter >> 24 != SN_GRAPHIC_FILTER_ALPHA)
+        // Repaired pixels are the one case that may draw differently afterwards.
+        if (c.before == c.after || c.filter >> 24 != SN_GRAPHIC_FILTER_ALPHA) {
             EXPECT_EQ(DrawRowOverWhite(texture.get(), 2), drawnBefore) << c.name;
+        }
     }
 }
 

@@ -1,0 +1,30 @@
+#include "markup/ElementIndex.h"
+
+#include <cstring>
+
+namespace Sarnic {
+
+namespace {
+
+// Every element name the engine reads, and where. Each class that markup builds adds its
+// row here when it comes into being.
+constexpr ElementIndexEntry kElementIndex[] = {
+    {"Event", ElementKind::EVENT_HANDLERS, IN_APPLICATION | IN_VISUAL},
+    {"Controller", ElementKind::CONTROLLER, IN_VIEW},
+    {"Layout", ElementKind::LAYOUT, IN_VIEW},
+};
+
+} // namespace
+
+const ElementIndexEntry* FindElement(const char* name, ElementPlace place)
+{
+    if (!name)
+        return nullptr;
+    for (const ElementIndexEntry& entry : kElementIndex) {
+        if ((entry.places & place) && std::strcmp(entry.name, name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace Sarnic

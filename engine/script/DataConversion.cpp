@@ -1,0 +1,167 @@
+#include "script/DataConversion.h"
+
+#include <cstdio>
+#include <string>
+
+#include <lua.hpp>
+
+#include "script/LuaRefs.h"
+#include "script/ScriptEngine.h"
+
+namespace Sarnic {
+
+namespace {
+
+// Positions above the top change meaning as values are pushed; keep absolute ones.
+int AbsoluteIndex(lua_State* state, int index)
+{
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(state) + index + 1 : index;
+}
+
+// Script to value. The path of tables being read lives in a plain array: a raised error
+// (only "not enough memory" can happen here) must not skip a destructor that frees it.
+class ScriptReader {
+public:
+    explicit ScriptReader(lua_State* state) : state_(state) {}
+
+    SNData Read(int index)
+    {
+        switch (lua_type(state_, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL:
+            return SNData();
+        case LUA_TBOOLEAN:
+            return SNData(lua_toboolean(state_, index) != 0);
+        case LUA_TNUMBER:
+            return SNData(static_cast<double>(lua_tonumber(state_, index)));
+        case LUA_TSTRING: {
+            size_t length = 0;
+            const char* bytes = lua_tolstring(state_, index, &length);
+            return SNData(bytes, length);
+        }
+        case LUA_TTABLE:
+            return ReadTable(index);
+        default: // functions, userdata, light userdata, threads
+            return SNData(RefValue(state_, index));
+        }
+    }
+
+private:
+    SNData ReadTable(int index)
+    {
+        const void* identity = lua_topointer(state_, index);
+        if (depth_ >= kMaxTableDepth || IsOnPath(identity) || !lua_checkstack(state_, 3))
+            return SNData(RefValue(state_, index));
+        path_[depth_++] = identity;
+        SNData table = SNData::MakeTable();
+        lua_pushnil(state_);
+        while (lua_next(state_, index)) {
+            const int value = lua_gettop(state_);
+            ReadEntry(table, value - 1, value);
+            lua_pop(state_, 1);
+        }
+        --depth_;
+        return table;
+    }
+
+    void ReadEntry(SNData& table, int key, int value)
+    {
+        if (lua_type(state_, key) == LUA_TSTRING) {
+            size_t length = 0;
+            const char* name = lua_tolstring(state_, key, &length);
+            table[std::string(name, length)] = Read(value);
+        } else if (lua_type(state_, key) == LUA_TNUMBER) {
+            const lua_Integer position = lua_tointeger(state_, key);
+            if (position >= 0 && position <= kMaxArrayIndex)
+                table[static_cast<unsigned>(position)] = Read(value);
+            else if (position > kMaxArrayIndex)
+                ReportIndexTooLarge(position);
+        }
+        // Negative indices, booleans, tables and other keys have no place in a value.
+    }
+
+    void ReportIndexTooLarge(lua_Integer position)
+    {
+        char message[128];
+        std::snprintf(message, sizeof message,
+                      "script table index %lld is beyond the array limit %ld: entry skipped",
+                      static_cast<long long>(position), kMaxArrayIndex);
+        ErrorOutput(message);
+    }
+
+    bool IsOnPath(const void* identity) const
+    {
+        for (int i = 0; i < depth_; ++i)
+            if (path_[i] == identity)
+                return true;
+        return false;
+    }
+
+    lua_State* state_;
+    const void* path_[kMaxTableDepth]; // only [0, depth_) is ever read
+    int depth_ = 0;
+};
+
+void Push(lua_State* state, const SNData& value, int depth);
+
+void PushTable(lua_State* state, const SNData& value, int depth)
+{
+    if (depth >= kMaxTableDepth || !lua_checkstack(state, 3)) {
+        ErrorOutput("value table nested too deeply for a script: passed as nil");
+        lua_pushnil(state);
+        return;
+    }
+    const SNData::ArrayPart& array = value.Array();
+    const SNData::NamedPart& named = value.Named();
+    lua_createtable(state, static_cast<int>(array.size()), static_cast<int>(named.size()));
+    for (size_t i = 0; i < array.size(); ++i) {
+        Push(state, array[i] ? *array[i] : SNData::Nil(), depth + 1);
+        lua_rawseti(state, -2, static_cast<int>(i));
+    }
+    for (const auto& [name, cell] : named) {
+        lua_pushlstring(state, name.data(), name.size());
+        Push(state, cell ? *cell : SNData::Nil(), depth + 1);
+        lua_rawset(state, -3);
+    }
+}
+
+void Push(lua_State* state, const SNData& value, int depth)
+{
+    switch (value.GetKind()) {
+    case SNData::KIND_NIL:
+        lua_pushnil(state);
+        break;
+    case SNData::KIND_BOOLEAN:
+        lua_pushboolean(state, value.ToBoolean());
+        break;
+    case SNData::KIND_INTEGER:
+    case SNData::KIND_NUMBER:
+        lua_pushnumber(state, value.ToNumber());
+        break;
+    case SNData::KIND_STRING: {
+        const std::string text = value.ToString();
+        lua_pushlstring(state, text.data(), text.size());
+        break;
+    }
+    case SNData::KIND_TABLE:
+        PushTable(state, value, depth);
+        break;
+    case SNData::KIND_OBJECT:
+        PushRef(state, value.ToObject());
+        break;
+    }
+}
+
+} // namespace
+
+SNData ToData(lua_State* state, int index)
+{
+    return ScriptReader(state).Read(AbsoluteIndex(state, index));
+}
+
+void PushData(lua_State* state, const SNData& value)
+{
+    Push(state, value, 0);
+}
+
+} // namespace Sarnic

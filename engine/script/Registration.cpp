@@ -1,0 +1,102 @@
+#include "script/Registration.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "script/ScriptEngine.h"
+#include "script/ScriptModule.h"
+
+namespace Sarnic {
+
+void Registration::RegisterNext(lua_State* state, bool global) const
+{
+    if (next)
+        next->Register(state, global);
+}
+
+void Registration::StoreEntry(lua_State* state, bool global, const char* name)
+{
+    if (global) {
+        lua_setfield(state, LUA_GLOBALSINDEX, name);
+        return;
+    }
+    lua_pushstring(state, name);
+    lua_insert(state, -2);
+    lua_settable(state, -3);
+}
+
+void LuaFunctionRegistration::Register(lua_State* state, bool global) const
+{
+    lua_pushcfunction(state, function_);
+    StoreEntry(state, global, name_);
+    RegisterNext(state, global);
+}
+
+void ScriptRegistration::Register(lua_State* state, bool global) const
+{
+    ScriptEngine& engine = ScriptEngine::Instance();
+    const char* chunkName = chunkName_ ? chunkName_ : text_;
+    if (luaL_loadbuffer(state, text_, std::strlen(text_), chunkName) != 0) {
+        engine.ReportError();
+        return;
+    }
+    if (!global) {
+        AdoptSharedEnvironment(state, -2);
+        lua_pushvalue(state, -2);
+        lua_setfenv(state, -2);
+    }
+    if (lua_pcall(state, 0, 0, 0) != 0)
+        engine.ReportError();
+    RegisterNext(state, global);
+}
+
+void Scope::Register(lua_State* state, bool global) const
+{
+    if (head_)
+        head_->Register(state, global);
+}
+
+Scope& Scope::operator,(Scope&& other)
+{
+    assert(head_ && head_ != other.head_ && "joining an empty scope or a scope with itself");
+    Registration* last = head_;
+    while (last->next)
+        last = last->next;
+    last->next = other.head_;
+    return *this;
+}
+
+void RegisterIntoTable(int tableRef, const Scope& scope)
+{
+    ScriptEngine& engine = ScriptEngine::Instance();
+    lua_State* state = engine.GetState();
+    engine.Protect([&] {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, tableRef);
+        if (lua_istable(state, -1))
+            scope.Register(state, false);
+        lua_pop(state, 1);
+    });
+}
+
+void RegisterScriptClass(const char* typeName, RegisterMethodsFunction registerMethods)
+{
+    ScriptEngine& engine = ScriptEngine::Instance();
+    lua_State* state = engine.GetState();
+    // Classes with an empty type name have no script class.
+    if (!typeName || !*typeName || !registerMethods || !state)
+        return;
+    engine.Protect([&] {
+        if (!luaL_newmetatable(state, typeName)) {
+            lua_pop(state, 1); // a class is registered once
+            return;
+        }
+        lua_pushvalue(state, -1);
+        lua_setfield(state, -2, "__index");
+        engine.AddClassTable(lua_topointer(state, -1), typeName);
+        const int ref = luaL_ref(state, LUA_REGISTRYINDEX);
+        registerMethods(ref);
+        luaL_unref(state, LUA_REGISTRYINDEX, ref);
+    });
+}
+
+} // namespace Sarnic

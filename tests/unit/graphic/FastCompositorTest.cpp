@@ -1,0 +1,224 @@
+// The fast paths against the reference paths on seeded random draws: identical pixels,
+// except bilinear stretching, which may differ by kStretchTolerance per channel. The fast
+// vertical pass truncates two products where the reference rounds once, so a stretched
+// pixel may come out 1 lower in any channel; blending it can only keep or shrink that.
+// Such pixels are rare: a rounding bias would show as many of them, so that is checked too.
+#include "GraphicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace GraphicTest;
+
+namespace {
+
+constexpr uint32_t kStretchTolerance = 1;
+// At most one stretched pixel in this many may differ at all.
+constexpr size_t kStretchDifferingShare = 100;
+
+size_t CountDifferent(const Pixels& a, const Pixels& b)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+
+class Random {
+public:
+    explicit Random(uint32_t seed) : engine_(seed) {}
+
+    int32_t Between(int32_t low, int32_t high)
+    {
+        return std::uniform_int_distribution<int32_t>(low, high)(engine_);
+    }
+
+    bool Chance(int percent) { return Between(0, 99) < percent; }
+
+    // Premultiplied pixels with runs of opaque and transparent ones, as real art has, and
+    // now and then an invalid one.
+    uint32_t Pixel()
+    {
+        const int kind = Between(0, 9);
+        if (kind < 3)
+            return 0xFF000000u | uint32_t(Between(0, 0xFFFFFF));
+        if (kind < 5)
+            return 0;
+        const uint32_t alpha = uint32_t(Between(0, 255));
+        const uint32_t top = kind == 9 ? 255 : alpha;
+        uint32_t pixel = alpha << 24;
+        for (int shift = 0; shift < 24; shift += 8)
+            pixel |= uint32_t(Between(0, int32_t(top))) << shift;
+        return pixel;
+    }
+
+    Pixels Image(int32_t width, int32_t height)
+    {
+        Pixels pixels(size_t(width) * size_t(height));
+        uint32_t run = Pixel();
+        for (uint32_t& p : pixels) {
+            if (Chance(30))
+                run = Pixel();
+            p = run;
+        }
+        return pixels;
+    }
+
+    snGraphicRect RectAround(int32_t width, int32_t height)
+    {
+        const int32_t left = Between(-width / 2, width);
+        const int32_t top = Between(-height / 2, height);
+        return Rect(left, top, left + Between(0, 2 * width), top + Between(0, 2 * height));
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+// One random scene: a canvas with content, clip and origin, and a texture with filter,
+// mode and slice.
+struct Scene {
+    int32_t canvasWidth = 0, canvasHeight = 0;
+    Pixels canvas;
+    snGraphicRect clip{};
+    snGraphicPoint origin{};
+    int32_t textureWidth = 0, textureHeight = 0;
+    Pixels texture;
+    snGraphicFilter filter = 0;
+    snGraphicMode mode{};
+    bool slice = false;
+    snGraphicRect sliceRect{};
+    snGraphicRect destination{};
+    int32_t alpha = 255;
+
+    static Scene Make(Random& random)
+    {
+        Scene s;
+        s.canvasWidth = random.Between(1, 70);
+        s.canvasHeight = random.Between(1, 40);
+        s.canvas = random.Image(s.canvasWidth, s.canvasHeight);
+        s.origin = {random.Between(-20, 20), random.Between(-20, 20)};
+        s.clip = random.RectAround(s.canvasWidth, s.canvasHeight);
+        s.textureWidth = random.Between(1, 40);
+        s.textureHeight = random.Between(1, 30);
+        s.texture = random.Image(s.textureWidth, s.textureHeight);
+        const uint32_t key = s.texture[size_t(random.Between(0, int32_t(s.texture.size()) - 1))];
+        s.filter = (uint32_t(random.Between(0, 2)) << 24) | (key & 0xFFFFFF);
+        s.mode.kind = random.Between(0, 3);
+        for (int32_t& inset : s.mode.values)
+            inset = random.Between(-2, s.textureWidth / 2 + 2);
+        s.slice = random.Chance(30);
+        s.sliceRect = random.RectAround(s.textureWidth, s.textureHeight);
+        // Often exactly the source size, so that the 1:1 paths run.
+        s.destination = random.RectAround(s.canvasWidth, s.canvasHeight);
+        if (random.Chance(30)) {
+            s.destination.right = s.destination.left + s.textureWidth;
+            s.destination.bottom = s.destination.top + s.textureHeight;
+        }
+        const int alphaKind = random.Between(0, 3);
+        s.alpha = alphaKind == 0 ? 255 : alphaKind == 1 ? random.Between(1, 254) : 255;
+        return s;
+    }
+
+    bool Scales() const
+    {
+        return mode.kind == SN_GRAPHIC_MODE_STRETCH || mode.kind == SN_GRAPHIC_MODE_NINEGRID;
+    }
+
+    Pixels Draw(bool reference) const
+    {
+        snGraphicUseReferencePaths(reference ? 1 : 0);
+        CanvasPtr target(CreateCanvas(canvasWidth, canvasHeight, 0));
+        WriteCanvas(target.get(), canvas);
+        SetWindowOrg(target.get(), origin.x, origin.y, nullptr);
+        SetCanvasClip(target.get(), &clip, nullptr);
+        TexturePtr source = MakeTexture(textureWidth, textureHeight, texture);
+        SetTextureFilter(source.get(), filter);
+        SetTextureMode(source.get(), &mode);
+        if (slice)
+            SetTextureSlice(source.get(), 1, &sliceRect);
+        DrawTextureEx(target.get(), &destination, source.get(), nullptr, alpha);
+        snGraphicUseReferencePaths(0);
+        return ReadCanvas(target.get());
+    }
+};
+
+TEST(FastCompositorTest, DrawsMatchTheReferenceOnRandomScenes)
+{
+    Random random(20240611);
+    size_t scaledPixels = 0, differingPixels = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Scene scene = Scene::Make(random);
+        const Pixels fast = scene.Draw(false);
+        const Pixels reference = scene.Draw(true);
+        const uint32_t difference = MaxChannelDifference(fast, reference);
+        if (scene.Scales()) {
+            scaledPixels += fast.size();
+            differingPixels += CountDifferent(fast, reference);
+        }
+        const uint32_t allowed = scene.Scales() ? kStretchTolerance : 0;
+        ASSERT_LE(difference, allowed)
+            << "scene " << i << " mode " << scene.mode.kind << " filter " << std::hex
+            << scene.filter << std::dec << " alpha " << scene.alpha << " texture "
+            << scene.textureWidth << "x" << scene.textureHeight;
+    }
+    EXPECT_LE(differingPixels * kStretchDifferingShare, scaledPixels);
+}
+
+TEST(FastCompositorTest, LargeStretchesStayWithinTheTolerance)
+{
+    Random random(7);
+    const struct {
+        int32_t sourceWidth, sourceHeight, destWidth, destHeight;
+    } sizes[] = {{64, 48, 96, 72}, {100, 80, 37, 29}, {3, 200, 150, 150}, {31, 17, 640, 3}};
+    for (const auto& size : sizes) {
+        Scene scene;
+        scene.canvasWidth = size.destWidth;
+        scene.canvasHeight = size.destHeight;
+        scene.canvas = random.Image(size.destWidth, size.destHeight);
+        scene.clip = Rect(0, 0, size.destWidth, size.destHeight);
+        scene.textureWidth = size.sourceWidth;
+        scene.textureHeight = size.sourceHeight;
+        scene.texture = random.Image(size.sourceWidth, size.sourceHeight);
+        scene.filter = SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_ALPHA, 0, 0, 0);
+        scene.destination = scene.clip;
+        for (int32_t alpha : {255, 77}) {
+            scene.alpha = alpha;
+            const Pixels fast = scene.Draw(false);
+            const Pixels reference = scene.Draw(true);
+            EXPECT_LE(MaxChannelDifference(fast, reference), kStretchTolerance)
+                << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth
+                << "x" << size.destHeight << " alpha " << alpha;
+            EXPECT_LE(CountDifferent(fast, reference) * kStretchDifferingShare, fast.size())
+                << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth
+                << "x" << size.destHeight << " alpha " << alpha;
+        }
+    }
+}
+
+TEST(FastCompositorTest, FillsMatchTheReferenceOnRandomRectangles)
+{
+    Random random(99);
+    for (int i = 0; i < 300; ++i) {
+        const int32_t width = random.Between(1, 50), height = random.Between(1, 20);
+        const Pixels content = random.Image(width, height);
+        const snGraphicRect rect = random.RectAround(width, height);
+        const snGraphicRect clip = random.RectAround(width, height);
+        const uint32_t color = random.Chance(50) ? random.Pixel() : uint32_t(random.Between(0, 0x7FFFFFFF)) * 2u;
+        const uint32_t mode = uint32_t(random.Between(0, 1));
+        Pixels results[2];
+        for (int reference = 0; reference < 2; ++reference) {
+            snGraphicUseReferencePaths(reference);
+            CanvasPtr canvas(CreateCanvas(width, height, 0));
+            WriteCanvas(canvas.get(), content);
+            SetCanvasClip(canvas.get(), &clip, nullptr);
+            FillSolidRectEx(canvas.get(), color, &rect, mode);
+            results[reference] = ReadCanvas(canvas.get());
+        }
+        snGraphicUseReferencePaths(0);
+        ASSERT_EQ(results[0], results[1]) << "fill " << i << " colour " << std::hex << color;
+    }
+}
+
+} // namespace
