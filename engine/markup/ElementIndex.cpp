@@ -16,12 +16,12 @@ constexpr ElementIndexEntry kElementIndex[] = {
 
 } // namespace
 
-const ElementIndexEntry* FindElement(const char* name, ElementPlace place)
+const ElementIndexEntry* FindElement(const char* name, unsigned places)
 {
     if (!name)
         return nullptr;
     for (const ElementIndexEntry& entry : kElementIndex) {
-        if ((entry.places & place) && std::strcmp(entry.name, name) == 0)
+        if ((entry.places & places) && std::strcmp(entry.name, name) == 0)
             return &entry;
     }
     return nullptr;

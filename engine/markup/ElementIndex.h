@@ -2,14 +2,15 @@
 
 namespace Sarnic {
 
-// The element that holds an element.
+// The element that holds an element: a child of "Application", "View", ...
 enum ElementPlace : unsigned {
-    // A child of "Application".
     IN_APPLICATION = 1u << 0,
-    // A child of any visual element: "View", "Image", "Text", "Edit".
-    IN_VISUAL = 1u << 1,
-    // A child of "View".
-    IN_VIEW = 1u << 2,
+    IN_VIEW = 1u << 1,
+    IN_IMAGE = 1u << 2,
+    IN_TEXT = 1u << 3,
+    IN_EDIT = 1u << 4,
+    // Any visual element.
+    IN_VISUAL = IN_VIEW | IN_IMAGE | IN_TEXT | IN_EDIT,
 };
 
 // What an element makes or does where it stands.
@@ -29,8 +30,9 @@ struct ElementIndexEntry {
     unsigned places; // ElementPlace bits
 };
 
-// The entry of the element name where it stands, or null: the engine ignores elements it
-// does not read there. Names are compared exactly, case included; a null name has none.
-const ElementIndexEntry* FindElement(const char* name, ElementPlace place);
+// The entry of the element name when it may stand in one of the places (ElementPlace
+// bits), or null: the engine ignores elements it does not read where they stand. Names are
+// compared exactly, case included; a null name has no entry.
+const ElementIndexEntry* FindElement(const char* name, unsigned places);
 
 } // namespace Sarnic

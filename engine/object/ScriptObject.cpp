@@ -74,12 +74,14 @@ void RaiseSelfExpected(lua_State* state, int position, const void* classTable)
 }
 
 // "__gc" of every class method table. The block forgets the object before the release,
-// so a second call (a script may call the method itself) gives nothing back twice.
+// so a second call (a script may call the method itself) gives nothing back twice. It
+// never raises: the collector runs it from whatever allocation triggered a collection,
+// and a foreign userdata may carry a class table (debug.setmetatable).
 int CollectScriptObject(lua_State* state)
 {
     ScriptObjectBlock* block = ToBlock(state, 1);
     if (!block)
-        RaiseObjectExpected(state, 1, "engine object");
+        return 0;
     if (Object* object = std::exchange(block->object, nullptr))
         object->Release();
     return 0;

@@ -165,10 +165,11 @@ SNGRAPHIC_API void SNGRAPHIC_CALL FillSolidRectEx(snGraphicCanvas* canvas,
 
 #if defined(_WIN32)
 /* Copies the canvas pixels of source (logical coordinates) into the 32-bit DIB section
-   selected into the device context hdc (an HDC), at destination (bitmap pixels; top-down
-   and bottom-up DIBs both work). No scaling: the block copied is the smaller of the two
-   rectangles' sizes, cut to the canvas and the bitmap. Does nothing when the device
-   context holds no 32-bit DIB section. */
+   selected into the device context hdc (an HDC), at destination (bitmap pixels). The DIB
+   section must be top-down (created with a negative height): GDI does not report the row
+   order of a section, so rows are written top row first. No scaling: the block copied is
+   the smaller of the two rectangles' sizes, cut to the canvas and the bitmap. Does nothing
+   when the device context holds no 32-bit DIB section. */
 SNGRAPHIC_API void SNGRAPHIC_CALL GdiTransCanvas(void* hdc, const snGraphicRect* destination,
                                                  const snGraphicCanvas* canvas,
                                                  const snGraphicRect* source);

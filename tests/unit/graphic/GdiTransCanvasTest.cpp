@@ -12,15 +12,15 @@ using namespace GraphicTest;
 
 namespace {
 
-// A memory device context with a 32-bit DIB section selected into it.
+// A memory device context with a 32-bit top-down DIB section selected into it.
 class DibContext {
 public:
-    DibContext(int32_t width, int32_t height, bool topDown) : width_(width), height_(height)
+    DibContext(int32_t width, int32_t height) : width_(width)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = topDown ? -height : height;
+        info.bmiHeader.biHeight = -height;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
@@ -45,16 +45,13 @@ public:
     HDC Dc() const { return dc_; }
     bool Ready() const { return dc_ && bitmap_ && bits_; }
 
-    // The pixel at (x, y) with y counted from the top, whatever the row order in memory.
-    uint32_t At(int32_t x, int32_t y, bool topDown) const
+    uint32_t At(int32_t x, int32_t y) const
     {
-        const int32_t row = topDown ? y : height_ - 1 - y;
-        return static_cast<const uint32_t*>(bits_)[row * width_ + x];
+        return static_cast<const uint32_t*>(bits_)[y * width_ + x];
     }
 
 private:
     int32_t width_;
-    int32_t height_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previous_ = nullptr;
@@ -75,27 +72,26 @@ CanvasPtr NumberedCanvas()
 
 TEST(GdiTransCanvasTest, CopiesTheSourceRectangleToTheDestination)
 {
-    for (bool topDown : {true, false}) {
-        DibContext dib(6, 5, topDown);
-        ASSERT_TRUE(dib.Ready());
-        CanvasPtr canvas = NumberedCanvas();
-        const snGraphicRect destination = Rect(2, 1, 5, 3);
-        const snGraphicRect source = Rect(1, 1, 4, 3);
-        GdiTransCanvas(dib.Dc(), &destination, canvas.get(), &source);
-        for (int32_t y = 0; y < 5; ++y)
-            for (int32_t x = 0; x < 6; ++x) {
-                const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
-                const uint32_t expected =
-                    inside ? 0xAA000000u | uint32_t(y << 4) | uint32_t(x - 1) : 0x11111111u;
-                EXPECT_EQ(dib.At(x, y, topDown), expected)
-                    << x << "," << y << (topDown ? " top-down" : " bottom-up");
-            }
-    }
+    DibContext dib(6, 5);
+    ASSERT_TRUE(dib.Ready());
+    CanvasPtr canvas = NumberedCanvas();
+    const snGraphicRect destination = Rect(2, 1, 5, 3);
+    const snGraphicRect source = Rect(1, 1, 4, 3);
+    GdiTransCanvas(dib.Dc(), &destination, canvas.get(), &source);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 6; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+            const uint32_t expected =
+                inside ? 0xAA000000u | uint32_t(y << 4) | uint32_t(x - 1) : 0x11111111u;
+            EXPECT_EQ(dib.At(x, y), expected) << x << "," << y;
+        }
+    // What GDI itself reads back: the premultiplied colour at the same place.
+    EXPECT_EQ(GetPixel(dib.Dc(), 4, 2) & 0xFFFFFF, 0x230000u); // COLORREF is 0x00BBGGRR
 }
 
 TEST(GdiTransCanvasTest, CutsToTheCanvasAndTheBitmapAndUsesTheOrigin)
 {
-    DibContext dib(3, 3, true);
+    DibContext dib(3, 3);
     ASSERT_TRUE(dib.Ready());
     CanvasPtr canvas = NumberedCanvas();
     SetWindowOrg(canvas.get(), 10, 10, nullptr);
@@ -103,21 +99,21 @@ TEST(GdiTransCanvasTest, CutsToTheCanvasAndTheBitmapAndUsesTheOrigin)
     const snGraphicRect source = Rect(9, 10, 20, 20);
     const snGraphicRect destination = Rect(0, 0, 20, 20);
     GdiTransCanvas(dib.Dc(), &destination, canvas.get(), &source);
-    EXPECT_EQ(dib.At(0, 0, true), 0x11111111u);
-    EXPECT_EQ(dib.At(1, 0, true), 0xAA000000u);
-    EXPECT_EQ(dib.At(2, 2, true), 0xAA000021u);
+    EXPECT_EQ(dib.At(0, 0), 0x11111111u);
+    EXPECT_EQ(dib.At(1, 0), 0xAA000000u);
+    EXPECT_EQ(dib.At(2, 2), 0xAA000021u);
 }
 
 TEST(GdiTransCanvasTest, KeyedCanvasWritesKeyPixelsTransparent)
 {
-    DibContext dib(4, 3, true);
+    DibContext dib(4, 3);
     ASSERT_TRUE(dib.Ready());
     CanvasPtr canvas = NumberedCanvas();
     SetCanvasFilter(canvas.get(), SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_COLORKEY, 0, 0, 0x12));
     const snGraphicRect all = Rect(0, 0, 4, 3);
     GdiTransCanvas(dib.Dc(), &all, canvas.get(), &all);
-    EXPECT_EQ(dib.At(2, 1, true), 0u);
-    EXPECT_EQ(dib.At(3, 1, true), 0xAA000013u);
+    EXPECT_EQ(dib.At(2, 1), 0u);
+    EXPECT_EQ(dib.At(3, 1), 0xAA000013u);
 }
 
 TEST(GdiTransCanvasTest, DeviceContextWithoutDibSectionIsLeftAlone)

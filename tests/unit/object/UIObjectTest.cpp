@@ -24,13 +24,9 @@ struct Held {
     T& operator*() const { return *object; }
 };
 
-class UIObjectTest : public testing::Test {
-protected:
-    void TearDown() override { EXPECT_EQ(Object::LiveCount(), liveBefore_); }
-
-private:
-    int32_t liveBefore_ = Object::LiveCount();
-};
+// Every test also ends with as many live engine objects as it began with (the shared
+// main checks it).
+class UIObjectTest : public testing::Test {};
 
 // Anchors ---------------------------------------------------------------------------------
 

@@ -27,8 +27,7 @@ void CopyOut(const Canvas& canvas, const snGraphicRect& source, const OutsideBit
     const Filter& filter = canvas.GetFilter();
     const int32_t count = int32_t(area.Width());
     for (int64_t y = area.top; y < area.bottom; ++y) {
-        const int64_t row = bitmap.bottomUp ? bitmap.height - 1 - (y + dy) : y + dy;
-        uint32_t* out = reinterpret_cast<uint32_t*>(bitmap.bits + ptrdiff_t(row) * bitmap.pitch) +
+        uint32_t* out = reinterpret_cast<uint32_t*>(bitmap.bits + ptrdiff_t(y + dy) * bitmap.pitch) +
                         ptrdiff_t(area.left + dx);
         const uint32_t* in = canvas.Pixels().At(area.left, y);
         if (filter.kind == FilterKind::ColorKey)

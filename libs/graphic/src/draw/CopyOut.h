@@ -11,10 +11,9 @@ namespace SnGraphic {
 
 struct OutsideBitmap {
     uint8_t* bits = nullptr;
-    ptrdiff_t pitch = 0; // bytes from one row to the next, positive
+    ptrdiff_t pitch = 0; // bytes from one row to the next, top row first
     int32_t width = 0;
     int32_t height = 0;
-    bool bottomUp = false; // the first row in memory is the bottom row
 };
 
 // source is in the canvas's logical coordinates, destination in bitmap pixels. The block

@@ -58,9 +58,21 @@ inline __m128i Over16(__m128i destination, __m128i source)
     return _mm_add_epi16(source, Div255(_mm_mullo_epi16(destination, keep)));
 }
 
-inline bool AllEqual(__m128i a, __m128i b)
+// Four pixels of 16-bit channels, blended: source scaled by factor (when kScale), then
+// over the destination.
+template <bool kScale>
+inline __m128i BlendFour(__m128i source, __m128i destination, __m128i factor)
 {
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i low = _mm_unpacklo_epi8(source, zero);
+    __m128i high = _mm_unpackhi_epi8(source, zero);
+    if (kScale) {
+        low = Div255(_mm_mullo_epi16(low, factor));
+        high = Div255(_mm_mullo_epi16(high, factor));
+    }
+    low = Over16(_mm_unpacklo_epi8(destination, zero), low);
+    high = Over16(_mm_unpackhi_epi8(destination, zero), high);
+    return _mm_packus_epi16(low, high);
 }
 
 #endif
@@ -72,29 +84,28 @@ void ComposeLoop(uint32_t* d, const uint32_t* s, int32_t count, uint32_t alpha)
     int32_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi32(-1);
     const __m128i alphaMask = _mm_set1_epi32(int32_t(kAlphaMask));
     const __m128i factor = _mm_set1_epi16(int16_t(alpha));
     for (; i + 4 <= count; i += 4) {
         __m128i source = Load(s + i);
-        if (kOpaque)
+        if (kOpaque) {
             source = _mm_or_si128(source, alphaMask);
-        if (!kScale && (kOpaque || AllEqual(_mm_and_si128(source, alphaMask), alphaMask))) {
-            Store(d + i, source);
-            continue;
+            if (!kScale) {
+                Store(d + i, source);
+                continue;
+            }
+        } else {
+            // Transparent pixels leave the canvas as it is: common around shapes. Opaque
+            // ones simply replace it when no constant alpha applies.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(source, zero)) == 0xFFFF)
+                continue;
+            if (!kScale && (_mm_movemask_epi8(_mm_cmpeq_epi8(source, ones)) & 0x8888) == 0x8888) {
+                Store(d + i, source);
+                continue;
+            }
         }
-        // Transparent pixels leave the canvas as it is: common around shapes.
-        if (AllEqual(source, zero))
-            continue;
-        __m128i low = _mm_unpacklo_epi8(source, zero);
-        __m128i high = _mm_unpackhi_epi8(source, zero);
-        if (kScale) {
-            low = Div255(_mm_mullo_epi16(low, factor));
-            high = Div255(_mm_mullo_epi16(high, factor));
-        }
-        const __m128i destination = Load(d + i);
-        low = Over16(_mm_unpacklo_epi8(destination, zero), low);
-        high = Over16(_mm_unpackhi_epi8(destination, zero), high);
-        Store(d + i, _mm_packus_epi16(low, high));
+        Store(d + i, BlendFour<kScale>(source, Load(d + i), factor));
     }
 #endif
     for (; i < count; ++i) {

@@ -1,4 +1,6 @@
-// GdiTransCanvas: the canvas pixels into the DIB section of a device context.
+// GdiTransCanvas: the canvas pixels into the DIB section of a device context. GDI reports
+// every DIB section's height as positive, so the row order cannot be asked for: the rows
+// are taken top row first, as in the top-down sections that layered windows are fed from.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -41,6 +43,5 @@ SNGRAPHIC_API void SNGRAPHIC_CALL GdiTransCanvas(void* hdc, const snGraphicRect*
     out.pitch = dib.dsBm.bmWidthBytes;
     out.width = dib.dsBm.bmWidth;
     out.height = dib.dsBm.bmHeight;
-    out.bottomUp = dib.dsBmih.biHeight > 0;
     SnGraphic::CopyOut(*canvas, *source, out, *destination);
 }

@@ -1,0 +1,136 @@
+#include "object/ScriptObject.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScriptTest.h"
+#include "TestObjects.h"
+
+namespace Sarnic {
+namespace {
+
+using Test::Probe;
+using Test::ProbeBase;
+using Test::ProbeHolder;
+using Test::RegisterTestClasses;
+using Test::Unscripted;
+
+using Messages = std::vector<std::string>;
+
+int ReportSelfType(lua_State* state)
+{
+    lua_pushstring(state, GetSelf(state, 1)->GetType());
+    return 1;
+}
+
+class ScriptObjectTest : public Test::ScriptTest {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        RegisterTestClasses();
+        ScriptModule(state, nullptr).Register(DefLua("SelfType", &ReportSelfType));
+    }
+    // The references a test holds (AddRef answers the count after its own).
+    static int32_t References(Object* object)
+    {
+        const int32_t count = object->AddRef() - 1;
+        object->Release();
+        return count;
+    }
+};
+
+TEST_F(ScriptObjectTest, PushObjectPushesOneValueInEveryCase)
+{
+    Unscripted unscripted;
+    Unscripted empty(Unscripted::EmptyTypeName);
+    Unscripted noName(nullptr);
+    ProbeHolder probe;
+    struct Case {
+        const Object* object;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {nullptr, false}, {&unscripted, false}, {&empty, false}, {&noName, false},
+        {probe.probe, true},
+    };
+    for (const Case& c : cases) {
+        const int top = Top();
+        EXPECT_EQ(PushObject(state, c.object), c.pushed);
+        ExpectStackAt(top + 1);
+        EXPECT_EQ(lua_isuserdata(state, -1) != 0, c.pushed);
+        EXPECT_EQ(lua_isnil(state, -1) != 0, !c.pushed);
+        lua_pop(state, 1);
+    }
+    EXPECT_EQ(References(&unscripted), 1);
+}
+
+TEST_F(ScriptObjectTest, EveryPushIsANewScriptObjectWithItsOwnReference)
+{
+    ProbeHolder probe;
+    PushObject(state, probe.probe);
+    PushObject(state, probe.probe);
+    EXPECT_FALSE(lua_rawequal(state, -1, -2));
+    EXPECT_FALSE(lua_equal(state, -1, -2));
+    EXPECT_EQ(References(probe.probe), 3);
+    lua_pop(state, 2);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(References(probe.probe), 1);
+    EXPECT_TRUE(PushObject(probe.probe)); // on the engine's state
+    lua_pop(state, 1);
+}
+
+TEST_F(ScriptObjectTest, OnlyLiveScriptObjectsLeadToEngineObjects)
+{
+    ProbeHolder probe;
+    const int top = Top();
+    lua_pushinteger(state, 1);
+    lua_newtable(state);
+    lua_pushlightuserdata(state, probe.probe);
+    lua_getglobal(state, "newproxy");
+    lua_call(state, 0, 1);
+    lua_newuserdata(state, sizeof(ScriptObjectBlock)); // the right size, not ours
+    for (int i = top + 1; i <= top + 5; ++i)
+        EXPECT_EQ(ToEngineObject(state, i), nullptr) << i;
+    PushObject(state, probe.probe);
+    EXPECT_EQ(ToEngineObject(state, -1), probe.probe);
+    lua_settop(state, top);
+}
+
+TEST_F(ScriptObjectTest, GetSelfRaisesTheArgumentErrorForAnythingElse)
+{
+    ProbeHolder probe;
+    PushObject(state, probe.probe);
+    lua_setglobal(state, "gs");
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"SelfType()", "bad argument #1 to 'SelfType' (engine object expected, got no value)"},
+        {"SelfType(1)", "bad argument #1 to 'SelfType' (engine object expected, got number)"},
+        {"SelfType(newproxy())",
+         "bad argument #1 to 'SelfType' (engine object expected, got userdata)"},
+        {"SelfType({})", "bad argument #1 to 'SelfType' (engine object expected, got table)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(c.code), Messages{std::string("[string \"") + c.code + "\"]:1: " + c.message})
+            << c.code;
+    EXPECT_EQ(Eval("SelfType(gs)").ToString(), "Probe");
+    Run("gs = nil");
+}
+
+TEST_F(ScriptObjectTest, ObjectPushedThroughABasePointerGetsItsOwnClass)
+{
+    ProbeHolder probe;
+    const ProbeBase* base = probe.probe;
+    PushObject(state, base);
+    lua_getfield(state, -1, "GetInt");
+    EXPECT_TRUE(lua_isfunction(state, -1));
+    lua_pop(state, 2);
+}
+
+} // namespace
+} // namespace Sarnic
