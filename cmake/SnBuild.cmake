@@ -51,8 +51,10 @@ function(sn_add_gtest name)
   sn_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} sn_test_support GTest::gtest)
   target_compile_definitions(${name} PRIVATE SN_FIXTURES_DIR="${SN_FIXTURES_DIR}")
+  # A relative path: GoogleTest under Wine cannot write to an absolute Unix path.
+  file(MAKE_DIRECTORY ${SN_TEST_RESULTS_DIR})
   add_test(NAME ${name}
-           COMMAND ${name} --gtest_output=xml:${SN_TEST_RESULTS_DIR}/${name}.xml
+           COMMAND ${name} --gtest_output=xml:../test-results/${name}.xml
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 

@@ -37,7 +37,7 @@ void ApplicationBinder::FindSlot(const char* name, BindingSlot** slot)
         return;
     ClearSlot(event);
     slots_[event] = std::make_unique<BindingSlot>();
-    Subscribe(event, true);
+    Subscribe(event, Subscription::ATTACH);
     *slot = slots_[event].get();
 }
 
@@ -45,25 +45,22 @@ void ApplicationBinder::ClearSlot(int event)
 {
     if (!slots_[event])
         return;
-    Subscribe(event, false);
+    Subscribe(event, Subscription::DETACH);
     slots_[event].reset();
 }
 
-void ApplicationBinder::Subscribe(int event, bool attach)
+void ApplicationBinder::Subscribe(int event, Subscription subscription)
 {
+    auto join = [this, subscription](auto& ownerEvent, auto deliver) {
+        ObjectBinder::Subscribe(ownerEvent, MakeDelegate(this, deliver), subscription);
+    };
     switch (event) {
-    case STARTUP: {
-        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverStartup);
-        return attach ? onStartup_.Add(delegate) : onStartup_.Remove(delegate);
-    }
-    case EXIT: {
-        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverExit);
-        return attach ? onExit_.Add(delegate) : onExit_.Remove(delegate);
-    }
-    case COMMAND: {
-        auto delegate = MakeDelegate(this, &ApplicationBinder::DeliverCommand);
-        return attach ? onCommand_.Add(delegate) : onCommand_.Remove(delegate);
-    }
+    case STARTUP:
+        return join(onStartup_, &ApplicationBinder::DeliverStartup);
+    case EXIT:
+        return join(onExit_, &ApplicationBinder::DeliverExit);
+    case COMMAND:
+        return join(onCommand_, &ApplicationBinder::DeliverCommand);
     }
 }
 

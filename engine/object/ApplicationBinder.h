@@ -30,7 +30,7 @@ private:
     static const char* const kEventNames[EVENT_COUNT];
 
     void ClearSlot(int event);
-    void Subscribe(int event, bool attach);
+    void Subscribe(int event, Subscription subscription);
 
     void DeliverStartup(const Application* sender);
     void DeliverExit(const Application* sender);

@@ -54,6 +54,18 @@ public:
 protected:
     ObjectBinder() = default;
 
+    // Whether a binder's delivery function joins or leaves the owner's event.
+    enum class Subscription { ATTACH, DETACH };
+
+    template <typename E, typename D>
+    static void Subscribe(E& event, const D& delegate, Subscription subscription)
+    {
+        if (subscription == Subscription::ATTACH)
+            event.Add(delegate);
+        else
+            event.Remove(delegate);
+    }
+
     // One script argument of a delivery, pushed by the marshalling rules: an object as its
     // script object, a point as x and y, unsigned values as integers, texts as strings.
     class Arg {

@@ -18,21 +18,32 @@ ScriptObjectBlock* ToBlock(lua_State* state, int position)
     return ScriptEngine::Instance().IsClassTable(block->classTable) ? block : nullptr;
 }
 
+// Pushes the class table of the type name and answers true, or pushes nothing.
+bool PushClassTable(lua_State* state, const char* typeName)
+{
+    const ScriptEngine& engine = ScriptEngine::Instance();
+    const int ref = engine.ClassTableRef(typeName);
+    if (ref != LUA_NOREF) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, ref);
+        return true;
+    }
+    // Another constant with a registered class's text still names that class.
+    lua_getfield(state, LUA_REGISTRYINDEX, typeName);
+    if (lua_istable(state, -1) && engine.IsClassTable(lua_topointer(state, -1)))
+        return true;
+    lua_pop(state, 1);
+    return false;
+}
+
 } // namespace
 
 bool PushObject(lua_State* state, const Object* object)
 {
-    if (!object || !object->GetType()) {
+    if (!object || !object->GetType() || !PushClassTable(state, object->GetType())) {
         lua_pushnil(state);
         return false;
     }
-    lua_getfield(state, LUA_REGISTRYINDEX, object->GetType());
     const void* table = lua_topointer(state, -1);
-    if (!lua_istable(state, -1) || !ScriptEngine::Instance().IsClassTable(table)) {
-        lua_pop(state, 1);
-        lua_pushnil(state);
-        return false;
-    }
     auto* block = static_cast<ScriptObjectBlock*>(lua_newuserdata(state, sizeof(ScriptObjectBlock)));
     // The script object shares the engine object; its reference is not a change of value.
     block->object = const_cast<Object*>(object);

@@ -447,9 +447,10 @@ void UIObject::ApplySetValueHandler(SNData& out, const SNData& in)
     ApplyValueHandler("OnSetValue", OnSetValue, out, in);
 }
 
-void UIObject::ApplyGetValueHandler(SNData& out, const SNData& in)
+void UIObject::ApplyGetValueHandler(SNData& out, const SNData& in) const
 {
-    ApplyValueHandler("OnGetValue", OnGetValue, out, in);
+    UIObject* self = const_cast<UIObject*>(this);
+    self->ApplyValueHandler("OnGetValue", self->OnGetValue, out, in);
 }
 
 void UIObject::RaiseCustomEvent(const char* name, const SNData& value)

@@ -186,8 +186,9 @@ public:
     // With a script "OnSetValue" handler bound, raises OnSetValue so that the handler fills
     // out; otherwise out = in. Subclasses call it inside SetValue.
     void ApplySetValueHandler(SNData& out, const SNData& in);
-    // The same with "OnGetValue", inside GetValue.
-    void ApplyGetValueHandler(SNData& out, const SNData& in);
+    // The same with "OnGetValue", inside GetValue (a const operation: answering a value
+    // does not change the object, although its handlers may).
+    void ApplyGetValueHandler(SNData& out, const SNData& in) const;
     void RaiseCustomEvent(const char* name, const SNData& value);
 
     // Fills a class method table with the script methods of visual objects, after those of

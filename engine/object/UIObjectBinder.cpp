@@ -4,19 +4,6 @@
 
 namespace Sarnic {
 
-namespace {
-
-template <typename E, typename D>
-void Toggle(E& event, const D& delegate, bool attach)
-{
-    if (attach)
-        event.Add(delegate);
-    else
-        event.Remove(delegate);
-}
-
-} // namespace
-
 const char* const UIObjectBinder::kEventNames[EVENT_COUNT] = {
     "OnClick",      "OnDblClick",   "OnMouseDown", "OnMouseUp",  "OnMouseMove", "OnMouseHover",
     "OnMouseEnter", "OnMouseLeave", "OnGetValue",  "OnSetValue", "OnEvent",
@@ -50,7 +37,7 @@ void UIObjectBinder::FindSlot(const char* name, BindingSlot** slot)
         return;
     ClearSlot(event);
     slots_[event] = std::make_unique<BindingSlot>();
-    Subscribe(event, true);
+    Subscribe(event, Subscription::ATTACH);
     *slot = slots_[event].get();
 }
 
@@ -58,45 +45,39 @@ void UIObjectBinder::ClearSlot(int event)
 {
     if (!slots_[event])
         return;
-    Subscribe(event, false);
+    Subscribe(event, Subscription::DETACH);
     slots_[event].reset();
 }
 
-void UIObjectBinder::Subscribe(int event, bool attach)
+void UIObjectBinder::Subscribe(int event, Subscription subscription)
 {
+    // The delivery function of one event joins or leaves the owner's event of that name.
+    auto join = [this, subscription](auto& ownerEvent, auto deliver) {
+        ObjectBinder::Subscribe(ownerEvent, MakeDelegate(this, deliver), subscription);
+    };
     switch (event) {
     case CLICK:
-        return Toggle(owner_.OnClick, MakeDelegate(this, &UIObjectBinder::DeliverClick), attach);
+        return join(owner_.OnClick, &UIObjectBinder::DeliverClick);
     case DBL_CLICK:
-        return Toggle(owner_.OnDblClick, MakeDelegate(this, &UIObjectBinder::DeliverDblClick),
-                      attach);
+        return join(owner_.OnDblClick, &UIObjectBinder::DeliverDblClick);
     case MOUSE_DOWN:
-        return Toggle(owner_.OnMouseDown,
-                      MakeDelegate(this, &UIObjectBinder::DeliverMouseDown), attach);
+        return join(owner_.OnMouseDown, &UIObjectBinder::DeliverMouseDown);
     case MOUSE_UP:
-        return Toggle(owner_.OnMouseUp, MakeDelegate(this, &UIObjectBinder::DeliverMouseUp),
-                      attach);
+        return join(owner_.OnMouseUp, &UIObjectBinder::DeliverMouseUp);
     case MOUSE_MOVE:
-        return Toggle(owner_.OnMouseMove,
-                      MakeDelegate(this, &UIObjectBinder::DeliverMouseMove), attach);
+        return join(owner_.OnMouseMove, &UIObjectBinder::DeliverMouseMove);
     case MOUSE_HOVER:
-        return Toggle(owner_.OnMouseHover,
-                      MakeDelegate(this, &UIObjectBinder::DeliverMouseHover), attach);
+        return join(owner_.OnMouseHover, &UIObjectBinder::DeliverMouseHover);
     case MOUSE_ENTER:
-        return Toggle(owner_.OnMouseEnter,
-                      MakeDelegate(this, &UIObjectBinder::DeliverMouseEnter), attach);
+        return join(owner_.OnMouseEnter, &UIObjectBinder::DeliverMouseEnter);
     case MOUSE_LEAVE:
-        return Toggle(owner_.OnMouseLeave,
-                      MakeDelegate(this, &UIObjectBinder::DeliverMouseLeave), attach);
+        return join(owner_.OnMouseLeave, &UIObjectBinder::DeliverMouseLeave);
     case GET_VALUE:
-        return Toggle(owner_.OnGetValue, MakeDelegate(this, &UIObjectBinder::DeliverGetValue),
-                      attach);
+        return join(owner_.OnGetValue, &UIObjectBinder::DeliverGetValue);
     case SET_VALUE:
-        return Toggle(owner_.OnSetValue, MakeDelegate(this, &UIObjectBinder::DeliverSetValue),
-                      attach);
+        return join(owner_.OnSetValue, &UIObjectBinder::DeliverSetValue);
     case CUSTOM_EVENT:
-        return Toggle(owner_.OnEvent, MakeDelegate(this, &UIObjectBinder::DeliverEvent),
-                      attach);
+        return join(owner_.OnEvent, &UIObjectBinder::DeliverEvent);
     }
 }
 

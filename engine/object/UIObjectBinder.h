@@ -37,8 +37,7 @@ private:
     static const char* const kEventNames[EVENT_COUNT];
 
     void ClearSlot(int event);
-    // Attaches (or detaches) the event's delivery function to the owner's event.
-    void Subscribe(int event, bool attach);
+    void Subscribe(int event, Subscription subscription);
 
     // Delivery functions, one per event, with the event's signature.
     void DeliverClick(const UIObject* sender, unsigned button);

@@ -92,10 +92,11 @@ void RegisterScriptClass(const char* typeName, RegisterMethodsFunction registerM
         }
         lua_pushvalue(state, -1);
         lua_setfield(state, -2, "__index");
-        engine.AddClassTable(lua_topointer(state, -1), typeName);
+        const void* table = lua_topointer(state, -1);
+        // The engine keeps the reference: pushing an object fetches its class by it.
         const int ref = luaL_ref(state, LUA_REGISTRYINDEX);
+        engine.AddClassTable(table, typeName, ref);
         registerMethods(ref);
-        luaL_unref(state, LUA_REGISTRYINDEX, ref);
     });
 }
 

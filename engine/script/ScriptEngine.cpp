@@ -230,15 +230,23 @@ void ScriptEngine::RecoverFromPanic()
     lua_settop(state_, 0);
 }
 
-void ScriptEngine::AddClassTable(const void* table, const char* typeName)
+void ScriptEngine::AddClassTable(const void* table, const char* typeName, int ref)
 {
-    classTables_.push_back(ClassTable{table, typeName});
+    classTables_.push_back(ClassTable{table, typeName, ref});
 }
 
 bool ScriptEngine::IsClassTable(const void* table) const
 {
     return std::any_of(classTables_.begin(), classTables_.end(),
                        [table](const ClassTable& entry) { return entry.table == table; });
+}
+
+int ScriptEngine::ClassTableRef(const char* typeName) const
+{
+    for (const ClassTable& entry : classTables_)
+        if (entry.typeName == typeName)
+            return entry.ref;
+    return LUA_NOREF;
 }
 
 const char* ScriptEngine::ClassTableName(const void* table) const

@@ -114,8 +114,12 @@ public:
 
     // The class method tables made by RegisterScriptClass, by table identity
     // (lua_topointer): only userdata with one of these as class are engine script objects.
-    void AddClassTable(const void* table, const char* typeName);
+    // Each stays referenced (ref) for the life of the state.
+    void AddClassTable(const void* table, const char* typeName, int ref);
     bool IsClassTable(const void* table) const;
+    // The registry reference of the class table registered with this very type-name
+    // constant (compared by identity, as classes are), or LUA_NOREF.
+    int ClassTableRef(const char* typeName) const;
     // The type name of a class table; "engine object" for any other pointer.
     const char* ClassTableName(const void* table) const;
 
@@ -132,6 +136,7 @@ private:
     struct ClassTable {
         const void* table;
         const char* typeName;
+        int ref;
     };
 
     bool scriptsDisabled = false;

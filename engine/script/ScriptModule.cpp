@@ -31,15 +31,22 @@ struct ModuleStep {
 int ModuleStepProtected(lua_State* state)
 {
     const auto* step = static_cast<const ModuleStep*>(lua_touserdata(state, 1));
+    if (!step->scope) {
+        // Construction creates a missing table and leaves any other global alone.
+        lua_getfield(state, LUA_GLOBALSINDEX, step->name);
+        if (lua_isnil(state, -1)) {
+            lua_newtable(state);
+            lua_setfield(state, LUA_GLOBALSINDEX, step->name);
+        }
+        return 0;
+    }
     if (!step->name) {
-        if (step->scope)
-            step->scope->Register(state, true);
+        step->scope->Register(state, true);
         return 0;
     }
     if (!PushModuleTable(state, step->name))
         return 0;
-    if (step->scope)
-        step->scope->Register(state, false);
+    step->scope->Register(state, false);
     lua_pop(state, 1);
     return 0;
 }

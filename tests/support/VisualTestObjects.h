@@ -50,10 +50,7 @@ public:
     // The value operations as a text element would use them: the handlers convert.
     SNData value;
     void SetValue(const SNData& in) override { ApplySetValueHandler(value, in); }
-    void GetValue(SNData& out) const override
-    {
-        const_cast<TestObject*>(this)->ApplyGetValueHandler(out, value);
-    }
+    void GetValue(SNData& out) const override { ApplyGetValueHandler(out, value); }
 
 protected:
     friend class Creator<TestObject>;

@@ -2,6 +2,7 @@
 
 #include "DebugOutput.h"
 #include "FontFiles.h"
+#include "FreeTypeLibrary.h"
 
 namespace sntext {
 
@@ -10,6 +11,9 @@ const char* const kDefaultFont = "app.default";
 // Unknown names are reported once each; a script inventing names cannot grow this forever.
 constexpr size_t kMaxReportedNames = 256;
 } // namespace
+
+// FreeType starts first so that it is shut down after the faces this registry holds.
+FontRegistry::FontRegistry() { FreeTypeLibrary(); }
 
 FontRegistry& FontRegistry::Instance()
 {
@@ -82,17 +86,21 @@ void FontRegistry::ReportUnknown(const std::string& name)
     DebugOutput("[snDrawText]:unknown font '" + name + "', drawing with '" + kDefaultFont + "'");
 }
 
+const Font* FontRegistry::Lookup(const std::string& name) const
+{
+    auto found = fonts_.find(name);
+    return found != fonts_.end() ? found->second.get() : nullptr;
+}
+
 const Font* FontRegistry::Find(const char* name)
 {
     const std::string wanted = name && *name ? name : kDefaultFont;
-    auto found = fonts_.find(wanted);
-    if (found != fonts_.end())
-        return found->second.get();
+    if (const Font* font = Lookup(wanted))
+        return font;
     if (wanted != kDefaultFont) {
         ReportUnknown(wanted);
-        found = fonts_.find(kDefaultFont);
-        if (found != fonts_.end())
-            return found->second.get();
+        if (const Font* font = Lookup(kDefaultFont))
+            return font;
     }
     if (!systemDefault_) {
         FontStyle style;

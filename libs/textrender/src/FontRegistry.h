@@ -26,10 +26,14 @@ public:
     // the default size. Null only when no face at all can be found.
     const Font* Find(const char* name);
 
+    // The font registered under exactly this name, or null.
+    const Font* Lookup(const std::string& name) const;
+
     // Forgets every font (tests start from nothing).
     void Clear();
 
 private:
+    FontRegistry();
     std::shared_ptr<const FontBytes> ReadFile(const std::string& path);
     std::unique_ptr<Font> LoadFromFile(const FontDefinition& definition);
     std::unique_ptr<Font> SystemFace(const FontStyle& style);

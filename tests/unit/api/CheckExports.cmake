@@ -13,7 +13,12 @@ if(WINDOWS)
   if(NOT dump MATCHES "file format pei-i386")
     message(FATAL_ERROR "${LIBRARY} is not a PE32 i386 image")
   endif()
-  # The ordinal/name table follows "[Ordinal/Name Pointer] Table".
+  # The ordinal/name table follows "[Ordinal/Name Pointer] Table"; its indices are unbiased,
+  # the ordinal is the index plus the ordinal base.
+  if(NOT dump MATCHES "Ordinal Base[ \t]+([0-9]+)")
+    message(FATAL_ERROR "no ordinal base in the export directory of ${LIBRARY}")
+  endif()
+  set(base ${CMAKE_MATCH_1})
   string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\] [^\n]+\n)+)"
          table "${dump}")
   set(table "${CMAKE_MATCH_1}")
@@ -23,6 +28,7 @@ if(WINDOWS)
     string(REGEX REPLACE "\\[ *([0-9]+)\\] ([A-Za-z_0-9]+)" "\\1;\\2" pair "${row}")
     list(GET pair 0 ordinal)
     list(GET pair 1 name)
+    math(EXPR ordinal "${ordinal} + ${base}")
     list(APPEND found "${ordinal}=${name}")
   endforeach()
   set(wanted "")

@@ -220,11 +220,11 @@ TEST_F(FunctionRegistrationTest, ForeignUserdataWithAClassTableIsNeverRead)
 {
     // debug.setmetatable can give any userdata a class table, also the "__gc" of one.
     EXPECT_EQ(Run("local u = newproxy() debug.setmetatable(u, getmetatable(p)) u:GetInt()"),
-              Messages{"[string \"local u = newproxy() debug.setmetatable(u, getmetatable...\"]:"
+              Messages{"[string \"local u = newproxy() debug.setmetatable(u, ...\"]:"
                        "1: calling 'GetInt' on bad self (Probe expected, got userdata)"});
     // An engine object of another class given this class's table.
     EXPECT_EQ(Run("local t = s debug.setmetatable(t, getmetatable(p)) t:GetInt()"),
-              Messages{"[string \"local t = s debug.setmetatable(t, getmetatable(p)) t:Get...\"]:"
+              Messages{"[string \"local t = s debug.setmetatable(t, getmetata...\"]:"
                        "1: calling 'GetInt' on bad self (Probe expected, got userdata)"});
     Run("debug.setmetatable(s, debug.getregistry().Stranger)");
     lua_gc(state, LUA_GCCOLLECT, 0);

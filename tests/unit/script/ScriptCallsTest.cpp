@@ -117,7 +117,7 @@ TEST_F(ScriptCallsTest, CompileStringCases)
     EXPECT_TRUE(IsNilRef(engine().CompileString(nullptr)));
 
     EXPECT_TRUE(IsNilRef(engine().CompileString("return (")));
-    EXPECT_EQ(capture.Take(), Messages{"[string \"return (\"]:1: unexpected symbol near <eof>"});
+    EXPECT_EQ(capture.Take(), Messages{"[string \"return (\"]:1: unexpected symbol near '<eof>'"});
 
     SNData results[2];
     const LuaRef chunk = engine().CompileString("return ..., 'second'");

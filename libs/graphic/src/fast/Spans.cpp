@@ -43,41 +43,46 @@ inline __m128i Div255(__m128i x)
     return _mm_mulhi_epu16(x, _mm_set1_epi16(0x0101));
 }
 
-// Each pixel's alpha in all four of its channels.
-inline __m128i SpreadAlpha(__m128i x)
+// Channels of four packed pixels as 16-bit lanes without unpacking (which would compete
+// for the one shuffle unit): even bytes (blue, red) and odd bytes (green, alpha).
+inline __m128i EvenBytes(__m128i x)
 {
-    x = _mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
-    return _mm_shufflehi_epi16(x, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_and_si128(x, _mm_set1_epi16(0xFF));
 }
 
-// Premultiplied source over destination, 16-bit channels of two pixels. The sum can pass
-// 255 only for invalid sources; packing saturates it as Over does.
-inline __m128i Over16(__m128i destination, __m128i source)
+inline __m128i OddBytes(__m128i x)
 {
-    const __m128i keep = _mm_xor_si128(SpreadAlpha(source), _mm_set1_epi16(0xFF));
-    return _mm_add_epi16(source, Div255(_mm_mullo_epi16(destination, keep)));
+    return _mm_srli_epi16(x, 8);
 }
 
-// Four pixels of 16-bit channels, blended: source scaled by factor (when kScale), then
-// over the destination.
-template <bool kScale>
-inline __m128i BlendFour(__m128i source, __m128i destination, __m128i factor)
+inline __m128i JoinBytes(__m128i even, __m128i odd)
 {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i low = _mm_unpacklo_epi8(source, zero);
-    __m128i high = _mm_unpackhi_epi8(source, zero);
-    if (kScale) {
-        low = Div255(_mm_mullo_epi16(low, factor));
-        high = Div255(_mm_mullo_epi16(high, factor));
-    }
-    low = Over16(_mm_unpacklo_epi8(destination, zero), low);
-    high = Over16(_mm_unpackhi_epi8(destination, zero), high);
-    return _mm_packus_epi16(low, high);
+    return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+}
+
+// Every channel of four packed pixels times factor / 255; factor holds one 16-bit value per
+// lane, so the same factor serves even and odd bytes.
+inline __m128i ScaleFour(__m128i x, __m128i factor)
+{
+    return JoinBytes(Div255(_mm_mullo_epi16(EvenBytes(x), factor)),
+                     Div255(_mm_mullo_epi16(OddBytes(x), factor)));
+}
+
+// Four premultiplied pixels over four others: source + destination x (255 - source
+// alpha) / 255, each channel saturating at 255 as Over does.
+inline __m128i OverFour(__m128i source, __m128i destination)
+{
+    // 255 - alpha of each pixel in both 16-bit halves of its 32 bits.
+    const __m128i keep = _mm_srli_epi32(_mm_xor_si128(source, _mm_set1_epi32(-1)), 24);
+    return _mm_adds_epu8(source, ScaleFour(destination, _mm_or_si128(keep, _mm_slli_epi32(keep, 16))));
 }
 
 #endif
 
-// One loop per combination so that the per-pixel tests vanish at compile time.
+// One loop per combination so that the per-pixel tests vanish at compile time. Sixteen
+// pixels are tested at once: a block that is wholly transparent is skipped, a wholly
+// opaque one copied (without constant alpha), and any other block blended whole, which is
+// right for opaque and transparent pixels too and spares the tests of smaller steps.
 template <bool kOpaque, bool kScale>
 void ComposeLoop(uint32_t* d, const uint32_t* s, int32_t count, uint32_t alpha)
 {
@@ -87,25 +92,35 @@ void ComposeLoop(uint32_t* d, const uint32_t* s, int32_t count, uint32_t alpha)
     const __m128i ones = _mm_set1_epi32(-1);
     const __m128i alphaMask = _mm_set1_epi32(int32_t(kAlphaMask));
     const __m128i factor = _mm_set1_epi16(int16_t(alpha));
-    for (; i + 4 <= count; i += 4) {
-        __m128i source = Load(s + i);
-        if (kOpaque) {
-            source = _mm_or_si128(source, alphaMask);
-            if (!kScale) {
-                Store(d + i, source);
+    for (; i + 16 <= count; i += 16) {
+        __m128i source[4];
+        for (int k = 0; k < 4; ++k)
+            source[k] = kOpaque ? _mm_or_si128(Load(s + i + 4 * k), alphaMask)
+                                : Load(s + i + 4 * k);
+        if (!kOpaque) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(source[0], source[1]),
+                                             _mm_or_si128(source[2], source[3]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF)
                 continue;
-            }
-        } else {
-            // Transparent pixels leave the canvas as it is: common around shapes. Opaque
-            // ones simply replace it when no constant alpha applies.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(source, zero)) == 0xFFFF)
-                continue;
-            if (!kScale && (_mm_movemask_epi8(_mm_cmpeq_epi8(source, ones)) & 0x8888) == 0x8888) {
-                Store(d + i, source);
+        }
+        if (!kScale) {
+            const __m128i all = _mm_and_si128(_mm_and_si128(source[0], source[1]),
+                                              _mm_and_si128(source[2], source[3]));
+            if (kOpaque || (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & 0x8888) == 0x8888) {
+                for (int k = 0; k < 4; ++k)
+                    Store(d + i + 4 * k, source[k]);
                 continue;
             }
         }
-        Store(d + i, BlendFour<kScale>(source, Load(d + i), factor));
+        for (int k = 0; k < 4; ++k)
+            Store(d + i + 4 * k, OverFour(kScale ? ScaleFour(source[k], factor) : source[k],
+                                          Load(d + i + 4 * k)));
+    }
+    for (; i + 4 <= count; i += 4) {
+        __m128i source = Load(s + i);
+        if (kOpaque)
+            source = _mm_or_si128(source, alphaMask);
+        Store(d + i, OverFour(kScale ? ScaleFour(source, factor) : source, Load(d + i)));
     }
 #endif
     for (; i < count; ++i) {
@@ -142,16 +157,9 @@ void FillBlend(uint32_t* destination, int32_t count, uint32_t color)
         return;
     int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(color)), zero);
-    const __m128i keep = _mm_xor_si128(SpreadAlpha(source), _mm_set1_epi16(0xFF));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i d = Load(destination + i);
-        const __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep));
-        const __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep));
-        Store(destination + i,
-              _mm_packus_epi16(_mm_add_epi16(low, source), _mm_add_epi16(high, source)));
-    }
+    const __m128i source = _mm_set1_epi32(int32_t(color));
+    for (; i + 4 <= count; i += 4)
+        Store(destination + i, OverFour(source, Load(destination + i)));
 #endif
     for (; i < count; ++i)
         destination[i] = Over(destination[i], color);

@@ -1,0 +1,109 @@
+// Redraw cost of one text with the glyph and shaping caches cold and warm.
+//
+//   DrawText/Cold  both caches emptied before every draw: each glyph is rasterised with
+//                  FreeType and the text shaped with HarfBuzz, as on its first appearance;
+//   DrawText/Warm  the same draw again and again: glyphs and shaping come from the caches.
+//
+// Items are draws of the 200-character text, word-wrapped in a 400 x 300 rectangle at
+// 13 pixels. Ratio = Cold time / Warm time per draw, printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "FontRegistry.h"
+#include "GlyphCache.h"
+#include "Shaper.h"
+#include "snGraphic.h"
+#include "snOrvix.h"
+#include "snTextRender.h"
+
+namespace {
+
+const char kText[] =
+    "Retained-mode user interfaces redraw the same labels again and again: button captions, "
+    "list rows and tool tips. Caching glyph bitmaps and shaped runs makes the second draw a "
+    "plain blend of cached px.";
+static_assert(sizeof kText - 1 == 200, "the benchmark text has 200 characters");
+
+const snGraphicRect kRect{0, 0, 400, 300};
+
+std::string FontPath()
+{
+    const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (std::FILE* file = std::fopen(system, "rb")) {
+        std::fclose(file);
+        return system;
+    }
+    return std::string(SN_BENCH_FIXTURES_DIR) + "/fonts/DejaVuSans.ttf";
+}
+
+void RegisterFont()
+{
+    const std::string markup =
+        "<Font name=\"app.default\" file=\"" + FontPath() + "\" size=\"13\"/>";
+    snOrvixParser* parser = snCreateOrvixParser();
+    snParserOrvixBuffer(parser, markup.data(), int(markup.size()), 1);
+    snOrvixTag* root = snGetParserOrvix(parser, 1);
+    snDeleteOrvixParser(parser);
+    snRegisterFont(root);
+    snDeleteOrvixTag(root);
+}
+
+void DrawText(benchmark::State& state, bool cold)
+{
+    RegisterFont();
+    snGraphicCanvas* canvas = CreateCanvas(kRect.right, kRect.bottom, 0);
+    snDrawText(canvas, &kRect, kText, SN_DT_WORDBREAK, 0xFF000000, nullptr);
+    for (auto _ : state) {
+        if (cold) {
+            sntext::TheGlyphCache().Clear();
+            sntext::TheShapingCache().Clear();
+        }
+        snDrawText(canvas, &kRect, kText, SN_DT_WORDBREAK, 0xFF000000, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations());
+    DeleteCanvas(canvas);
+}
+
+void Cold(benchmark::State& state) { DrawText(state, true); }
+void Warm(benchmark::State& state) { DrawText(state, false); }
+
+BENCHMARK(Cold)->Name("DrawText/Cold")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Warm)->Name("DrawText/Warm")->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per draw, to print the ratio once all have run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                perDraw_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio() const
+    {
+        auto cold = perDraw_.find("DrawText/Cold");
+        auto warm = perDraw_.find("DrawText/Warm");
+        if (cold != perDraw_.end() && warm != perDraw_.end() && warm->second > 0)
+            std::printf("cold/warm ratio: %.1f\n", cold->second / warm->second);
+    }
+
+private:
+    std::map<std::string, double> perDraw_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Sarnic {
+
+class InputableUIObject;
+class WinContainer;
+
+// Which input object of each window container gets the window's keyboard input. Objects
+// enter themselves when they take the focus; the container hands them its keyboard and
+// input-method messages. The registry holds one reference to each focused object, so an
+// object that leaves the view tree while focused stays valid until the focus moves.
+// Process-wide, user-interface thread only.
+namespace InputFocus {
+
+// False for a null container. The container's previous object, if it is another one,
+// loses its focus (SetFocus (false)) after the new one is stored. True.
+//
+// While that previous object is being told, its own request to give up the focus (a null
+// object for the same container) is answered true and changes nothing: the focus has
+// already moved to the new object and must stay there. A container without an object has
+// no entry, so a container that clears its object as it goes leaves nothing behind.
+bool SetFocusObject(WinContainer* container, InputableUIObject* object);
+// Hands the message to the container's focused object and answers its result; true when
+// there is none. Nothing for a null container.
+bool DispatchInput(WinContainer* container, uint32_t message, uintptr_t wParam,
+                   intptr_t lParam, bool& handled);
+
+} // namespace InputFocus
+
+} // namespace Sarnic

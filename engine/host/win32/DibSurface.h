@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/win32/WinApi.h"
+
+namespace Sarnic {
+
+// A memory device context with a 32-bit top-down DIB section selected into it: the bitmap
+// that canvas pixels are copied into (GdiTransCanvas) and that layered windows are updated
+// from. Pixels are blue, green, red, alpha, premultiplied; rows are width * 4 bytes, top
+// row first.
+class DibSurface {
+public:
+    DibSurface() = default;
+    ~DibSurface() { Destroy(); }
+    DibSurface(const DibSurface&) = delete;
+    DibSurface& operator=(const DibSurface&) = delete;
+
+    // Creates the memory device context (compatible with the screen) if there is none.
+    void EnsureDC();
+    // Replaces the bitmap by a new one of width x height; the old one is deleted. When the
+    // bitmap cannot be created the surface ends up empty (no bitmap, no device context).
+    void Create(int32_t width, int32_t height);
+    // Deletes the device context and the bitmap.
+    void Destroy();
+
+    HDC GetDeviceContext() const { return dc_; }
+    void* GetBits() const { return bits_; }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+} // namespace Sarnic

@@ -1,0 +1,20 @@
+#pragma once
+
+// The process's message loop as portable code sees it. On Windows it is the calling
+// thread's message queue, which the host may also run with a GetMessage loop of its own;
+// elsewhere it is Platform::Loop (posix/Loop.h), whose timers stand in for the system's.
+
+namespace Sarnic::Platform {
+
+// Asks the calling thread's loop to end at its next fetch and returns at once. On Windows
+// this posts WM_QUIT with both parameters 0 to the thread's own queue (PostMessageW without
+// a window); elsewhere it sets the quit request of Platform::Loop. The script function
+// "ExitProgram" is this call.
+void PostQuit();
+
+// Runs the calling thread's loop until a quit request is fetched, and answers its exit code
+// (the wParam of WM_QUIT on Windows, 0 elsewhere). Natively it also returns when no timer
+// is left: nothing could then post the quit any more.
+int RunMessageLoop();
+
+} // namespace Sarnic::Platform
