@@ -23,8 +23,8 @@ namespace {
 
 const char kText[] =
     "Retained-mode user interfaces redraw the same labels again and again: button captions, "
-    "list rows and tool tips. Caching glyph bitmaps and shaped runs makes the second draw a "
-    "plain blend of cached px.";
+    "list rows and tooltips. Caching glyph bitmaps and shaped runs makes the second draw a "
+    "fast blend of cached pixels";
 static_assert(sizeof kText - 1 == 200, "the benchmark text has 200 characters");
 
 const snGraphicRect kRect{0, 0, 400, 300};
@@ -73,27 +73,40 @@ void Warm(benchmark::State& state) { DrawText(state, false); }
 BENCHMARK(Cold)->Name("DrawText/Cold")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Warm)->Name("DrawText/Warm")->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per draw, to print the ratio once all have run.
+// Keeps the time per draw of each benchmark (the median when repeated, else the mean of
+// its runs) to print the ratio once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                perDraw_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            Time& time = perDraw_[run.run_name.str()];
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                time.median = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                time.sum += run.GetAdjustedRealTime();
+                ++time.count;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio() const
+    void PrintRatio()
     {
-        auto cold = perDraw_.find("DrawText/Cold");
-        auto warm = perDraw_.find("DrawText/Warm");
-        if (cold != perDraw_.end() && warm != perDraw_.end() && warm->second > 0)
-            std::printf("cold/warm ratio: %.1f\n", cold->second / warm->second);
+        const double cold = perDraw_["DrawText/Cold"].Value();
+        const double warm = perDraw_["DrawText/Warm"].Value();
+        if (cold > 0 && warm > 0)
+            std::printf("cold/warm ratio: %.1f\n", cold / warm);
     }
 
 private:
-    std::map<std::string, double> perDraw_;
+    struct Time {
+        double median = 0;
+        double sum = 0;
+        int count = 0;
+        double Value() const { return median > 0 ? median : count > 0 ? sum / count : 0; }
+    };
+    std::map<std::string, Time> perDraw_;
 };
 
 } // namespace

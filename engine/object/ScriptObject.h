@@ -49,10 +49,11 @@ void RaiseSelfExpected(lua_State* state, int position, const void* classTable);
 // (one of newproxy, say, given a class table with debug.setmetatable) is never read.
 inline Object* ToObjectOfTable(lua_State* state, int position, const void* classTable)
 {
-    if (lua_type(state, position) != LUA_TUSERDATA ||
-        lua_objlen(state, position) != sizeof(ScriptObjectBlock))
-        return nullptr;
+    // Only userdata have an address, and a light userdata has length 0: both together
+    // mean a full userdata of our block's size.
     const auto* block = static_cast<const ScriptObjectBlock*>(lua_touserdata(state, position));
+    if (!block || lua_objlen(state, position) != sizeof(ScriptObjectBlock))
+        return nullptr;
     return block->classTable == classTable ? block->object : nullptr;
 }
 

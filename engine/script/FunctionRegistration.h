@@ -13,7 +13,8 @@
 
 // Bound engine functions as script functions. Each registration stores a C closure whose
 // thunk reads the script arguments with the Stack rules, calls the bound function and
-// pushes its result:
+// pushes its result. Its one upvalue is the function itself (free functions) or a copy
+// of it with its class table kept in the BoundFunctionStore (the method kinds):
 //
 //   Def(name, &C::Method)          object:Method(p1, ..., pk) -> object->Method(p1, ..., pk)
 //   Def(name, &Free)               Free(p1, ..., pk)
@@ -104,18 +105,29 @@ private:
     }
 };
 
-// The class table the closure was registered into (upvalue 2 of the method kinds).
-inline const void* ClassTableUpvalue(lua_State* state)
+// What a method thunk carries as its one upvalue: the bound function and the identity of
+// the class table it was registered into, kept in the engine's BoundFunctionStore.
+template <typename F>
+struct BoundMethod {
+    F function;
+    const void* classTable; // null when registered outside a class table
+};
+
+template <typename F>
+void PushBoundMethod(lua_State* state, F function, const void* classTable)
 {
-    return lua_touserdata(state, lua_upvalueindex(2));
+    const BoundMethod<F>* bound =
+        ScriptEngine::Instance().BoundFunctions().Keep(BoundMethod<F>{function, classTable});
+    lua_pushlightuserdata(state, const_cast<BoundMethod<F>*>(bound));
 }
 
 template <typename F>
-const F& MemberUpvalue(lua_State* state)
+const BoundMethod<F>& BoundMethodUpvalue(lua_State* state)
 {
-    return *static_cast<const F*>(lua_touserdata(state, lua_upvalueindex(1)));
+    return *static_cast<const BoundMethod<F>*>(lua_touserdata(state, lua_upvalueindex(1)));
 }
 
+// A free function travels as the address itself.
 template <typename F>
 F FreeUpvalue(lua_State* state)
 {
@@ -126,13 +138,6 @@ template <typename F>
 void PushFreeFunction(lua_State* state, F function)
 {
     lua_pushlightuserdata(state, reinterpret_cast<void*>(function));
-}
-
-template <typename F>
-void PushMemberFunction(lua_State* state, const F& function)
-{
-    const F* copy = ScriptEngine::Instance().BoundFunctions().Keep(function);
-    lua_pushlightuserdata(state, const_cast<F*>(copy));
 }
 
 } // namespace Detail
@@ -175,18 +180,17 @@ private:
 
     void PushClosure(lua_State* state, const void* table) const override
     {
-        Detail::PushMemberFunction(state, this->function_);
-        lua_pushlightuserdata(state, const_cast<void*>(table));
-        lua_pushcclosure(state, &Thunk, 2);
+        Detail::PushBoundMethod(state, this->function_, table);
+        lua_pushcclosure(state, &Thunk, 1);
     }
 
     static int Thunk(lua_State* state)
     {
-        const F& function = Detail::MemberUpvalue<F>(state);
-        Class* self = StackOf<Class*>::Self(state, 1, Detail::ClassTableUpvalue(state));
+        const auto& bound = Detail::BoundMethodUpvalue<F>(state);
+        Class* self = StackOf<Class*>::Self(state, 1, bound.classTable);
         return Detail::Invoker<typename Sig::Result, typename Sig::Params>::Run(
-            state, 2, [self, &function](auto&&... args) -> decltype(auto) {
-                return (self->*function)(std::forward<decltype(args)>(args)...);
+            state, 2, [self, &bound](auto&&... args) -> decltype(auto) {
+                return (self->*bound.function)(std::forward<decltype(args)>(args)...);
             });
     }
 };
@@ -232,17 +236,16 @@ private:
 
     void PushClosure(lua_State* state, const void* table) const override
     {
-        Detail::PushMemberFunction(state, this->function_);
-        lua_pushlightuserdata(state, const_cast<void*>(table));
-        lua_pushcclosure(state, &Thunk, 2);
+        Detail::PushBoundMethod(state, this->function_, table);
+        lua_pushcclosure(state, &Thunk, 1);
     }
 
     static int Thunk(lua_State* state)
     {
-        const F& function = Detail::MemberUpvalue<F>(state);
-        Class* self = StackOf<Class*>::Self(state, 1, Detail::ClassTableUpvalue(state));
+        const auto& bound = Detail::BoundMethodUpvalue<F>(state);
+        Class* self = StackOf<Class*>::Self(state, 1, bound.classTable);
         Out out{};
-        (self->*function)(out);
+        (self->*bound.function)(out);
         return StackOf<Out>::Push(state, out);
     }
 };
@@ -260,18 +263,17 @@ private:
 
     void PushClosure(lua_State* state, const void* table) const override
     {
-        Detail::PushFreeFunction(state, this->function_);
-        lua_pushlightuserdata(state, const_cast<void*>(table));
-        lua_pushcclosure(state, &Thunk, 2);
+        Detail::PushBoundMethod(state, this->function_, table);
+        lua_pushcclosure(state, &Thunk, 1);
     }
 
     static int Thunk(lua_State* state)
     {
-        F function = Detail::FreeUpvalue<F>(state);
-        Self self = StackOf<Self>::Self(state, 1, Detail::ClassTableUpvalue(state));
+        const auto& bound = Detail::BoundMethodUpvalue<F>(state);
+        Self self = StackOf<Self>::Self(state, 1, bound.classTable);
         return Detail::Invoker<typename Sig::Result, typename Split::Tail>::Run(
-            state, 2, [function, self](auto&&... args) -> decltype(auto) {
-                return function(self, std::forward<decltype(args)>(args)...);
+            state, 2, [&bound, self](auto&&... args) -> decltype(auto) {
+                return bound.function(self, std::forward<decltype(args)>(args)...);
             });
     }
 };

@@ -24,10 +24,19 @@ namespace Sarnic {
 //
 // Add a class by declaring its registrar here and calling it at its place in the list.
 
+// elements/Image.h, elements/Text.h: the classes "Image" and "Text".
+void RegisterImageScript();
+void RegisterTextScript();
+// object/Timer.h: the class "Timer" and the global table "Timer".
+void RegisterTimerScript();
+
 inline void RegisterScriptClasses()
 {
     // The state exists before the first registration, also while the list is still short.
     ScriptEngine::Instance();
+    RegisterImageScript();
+    RegisterTextScript();
+    RegisterTimerScript();
 }
 
 } // namespace Sarnic

@@ -27,6 +27,10 @@ namespace {
 // pointer: handles may be dropped by destructors that run after the engine is gone.
 lua_State* g_openState = nullptr;
 
+// The engine whose state may panic; set before the libraries open, so a panic during the
+// construction does not re-enter Instance().
+ScriptEngine* g_panicEngine = nullptr;
+
 void UnrefFromRegistry(int32_t ref)
 {
     if (g_openState)
@@ -107,6 +111,9 @@ ScriptEngine::ScriptEngine()
 {
     scriptsDisabled = false;
     state_ = luaL_newstate();
+    if (!state_)
+        return; // no memory for a state: every operation answers failure
+    g_panicEngine = this;
     lua_atpanic(state_, &OnPanic);
     OpenLibraries();
     AttachDebugAgent(state_);
@@ -123,8 +130,7 @@ ScriptEngine::~ScriptEngine()
 
 void ScriptEngine::OpenLibraries()
 {
-    // Exactly these six: scripts get no io and no package library, so they can neither
-    // open files nor load modules of their own.
+    // Exactly these six, in this order: scripts get no io table and no module loader.
     static const lua_CFunction openers[] = {luaopen_base, luaopen_table, luaopen_string,
                                             luaopen_math, luaopen_debug, luaopen_os};
     for (lua_CFunction open : openers) {
@@ -142,6 +148,7 @@ void ScriptEngine::Close()
     lua_close(closing);
     state_ = nullptr;
     g_openState = nullptr;
+    g_panicEngine = nullptr;
     LuaObj::SetReleaseHook(nullptr);
     classTables_.clear();
 }
@@ -211,15 +218,14 @@ bool ScriptEngine::AtBaseLevel() const
 
 int ScriptEngine::OnPanic(lua_State* state)
 {
-    ScriptEngine& engine = Instance();
     const char* text = lua_tostring(state, -1);
     // A plain buffer: the jump below skips destructors.
     char message[512];
     std::snprintf(message, sizeof message, "script error outside a protected call: %s",
                   text ? text : "(no message)");
     ErrorOutput(message);
-    if (engine.recovery_)
-        std::longjmp(*engine.recovery_, 1);
+    if (g_panicEngine && g_panicEngine->recovery_)
+        std::longjmp(*g_panicEngine->recovery_, 1);
     // Nothing to return to: the scripting library ends the process after this.
     return 0;
 }

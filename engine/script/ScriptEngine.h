@@ -23,9 +23,9 @@ void WriteDebugOutput(const char* text);
 // The one script state of the process and the ways the engine runs scripts in it.
 //
 // Instance() creates it on first use: the Lua 5.1 state with the libraries base, table,
-// string, math, debug and os (no io, no package: scripts cannot reach files or load modules
-// themselves), the debug agent's attach point, and the error output. It closes when the
-// library unloads.
+// string, math, debug and os, complete, and no others (no io table, no require or module),
+// the debug agent's attach point, and the error output. It closes when the library
+// unloads.
 //
 // No operation raises a script error to its caller: compile and runtime errors are reported
 // once through ErrorOutput and answered by the result. Every operation leaves the Lua stack
@@ -54,7 +54,8 @@ public:
     bool RunString(const char* moduleName, const char* text);
 
     // lua_close: runs "__gc" of every script object still alive, which gives its engine
-    // object back. Afterwards every operation is a no-op answering failure.
+    // object back. Afterwards nothing touches a state: calls answer failure (RunString its
+    // usual true), handles are dropped without a registry.
     void Close();
 
     // Script values ------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 # folder; a header that already has them is copied unchanged.
 function(sn_patched_stb_image out_dir)
   get_target_property(stb_dirs sn::stb INTERFACE_INCLUDE_DIRECTORIES)
-  find_file(stb_header stb_image.h PATHS ${stb_dirs} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
+  find_file(stb_header stb_image.h PATHS ${stb_dirs}
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
   file(READ ${stb_header} text)
 
   set(huffman_old "      for (j=0; j < count[i]; ++j)\n         h->size[k++] = (stbi_uc) (i+1);\n")

@@ -64,12 +64,15 @@ private:
     void Invalidated(const UIObject* sender, const SNRect& rect);
 
     // Frame (WinContainer.cpp) ----------------------------------------------------------
+    // A point of a mouse message: two signed 16-bit values, window coordinates, which are
+    // also the root view's.
+    static SNPoint PointFrom(LPARAM lParam);
     void OnMove(LPARAM lParam);
     void OnGetMinMaxInfo(MINMAXINFO& info);
     // Keeps the window inside the work area after a change of the desktop.
     void KeepInsideWorkArea();
     // The host's border widths, zeros without a host.
-    SNRect GetBorder();
+    SNRect HostBorder();
 
     // Paint (WinContainerPaint.cpp) -----------------------------------------------------
     void OnPaint();

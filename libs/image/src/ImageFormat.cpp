@@ -76,7 +76,7 @@ bool BmpPixelsPresent(const unsigned char* data, size_t length)
         height = ReadLe32Signed(data + kBmpInfoOffset + 8);
         compression = ReadLe32(data + kBmpCompressionOffset);
     }
-    // Run-length encoded files have no fixed size; their decoder stops at the data's end.
+    // Other compressions are left to the decoder, which refuses them.
     if (compression != kBmpUncompressed && compression != kBmpBitFields)
         return true;
     if (height < 0)

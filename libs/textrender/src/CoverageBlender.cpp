@@ -1,32 +1,35 @@
 #include "CoverageBlender.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sntext {
 
 namespace {
 
-// Exact round(a * b / 255) for a, b in 0..255.
-inline unsigned Multiply(unsigned a, unsigned b)
+// Two channels at once: x holds them in bits 0-7 and 16-23. Exact round(channel * a / 255).
+inline uint32_t MultiplyPair(uint32_t x, uint32_t a)
 {
-    const unsigned value = a * b + 128;
-    return (value + (value >> 8)) >> 8;
+    const uint32_t t = x * a + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-inline void BlendPixel(unsigned char* pixel, const PremultipliedColor& c, unsigned coverage)
+// Source over destination with the colour's channel pairs scaled by coverage. Colour
+// channels never exceed alpha, so no channel of the sum can pass 255.
+inline void BlendPixel(unsigned char* pixel, const PremultipliedColor& c, uint32_t coverage)
 {
-    unsigned a = c.a, r = c.r, g = c.g, b = c.b;
+    uint32_t redBlue = c.r << 16 | c.b;
+    uint32_t alphaGreen = c.a << 16 | c.g;
     if (coverage != 255) {
-        a = Multiply(a, coverage);
-        r = Multiply(r, coverage);
-        g = Multiply(g, coverage);
-        b = Multiply(b, coverage);
+        redBlue = MultiplyPair(redBlue, coverage);
+        alphaGreen = MultiplyPair(alphaGreen, coverage);
     }
-    const unsigned keep = 255 - a;
-    pixel[0] = static_cast<unsigned char>(b + Multiply(pixel[0], keep));
-    pixel[1] = static_cast<unsigned char>(g + Multiply(pixel[1], keep));
-    pixel[2] = static_cast<unsigned char>(r + Multiply(pixel[2], keep));
-    pixel[3] = static_cast<unsigned char>(a + Multiply(pixel[3], keep));
+    const uint32_t keep = 255 - (alphaGreen >> 16);
+    uint32_t destination;
+    std::memcpy(&destination, pixel, 4);
+    const uint32_t result = (redBlue + MultiplyPair(destination & 0x00FF00FFu, keep)) |
+                            (alphaGreen + MultiplyPair((destination >> 8) & 0x00FF00FFu, keep)) << 8;
+    std::memcpy(pixel, &result, 4);
 }
 
 inline unsigned char* PixelAt(const PixelTarget& target, int64_t x, int64_t y)

@@ -36,14 +36,6 @@ void GlyphCache::Evict()
     }
 }
 
-GlyphCacheStats GlyphCache::Stats() const
-{
-    GlyphCacheStats stats = counters_;
-    stats.glyphs = entries_.size();
-    stats.bytes = bytes_;
-    return stats;
-}
-
 void GlyphCache::Clear()
 {
     entries_.clear();

@@ -24,8 +24,6 @@ struct GlyphBitmap {
 struct GlyphCacheStats {
     uint64_t hits = 0;
     uint64_t rasterised = 0;
-    size_t glyphs = 0;
-    size_t bytes = 0;
 };
 
 class GlyphCache {
@@ -34,7 +32,7 @@ public:
     // next call.
     const GlyphBitmap& Get(const Font& font, uint32_t glyphId);
 
-    GlyphCacheStats Stats() const;
+    GlyphCacheStats Stats() const { return counters_; }
     void Clear();
 
 private:

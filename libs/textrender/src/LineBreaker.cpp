@@ -1,5 +1,7 @@
 #include "LineBreaker.h"
 
+#include <algorithm>
+
 namespace sntext {
 
 namespace {

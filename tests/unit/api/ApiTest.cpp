@@ -77,3 +77,11 @@ TEST(ApiTest, NullArgumentsAreHarmless)
     snDestroyView(nullptr);
     EXPECT_EQ(snGetLuaObj(nullptr), -1);
 }
+
+TEST(ApiTest, ScriptStateExistsFromLoadWithoutFilesOrModules)
+{
+    snEngineScriptState* state = snGetScriptState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(snGetScriptState(), state);
+    snReleaseLuaObj(-1);
+}

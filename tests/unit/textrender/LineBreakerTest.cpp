@@ -1,6 +1,8 @@
 // Layout of lines, checked on the laid-out result itself rather than on pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <hb.h>
 
 #include "FontRegistry.h"

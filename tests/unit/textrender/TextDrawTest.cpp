@@ -2,7 +2,9 @@
 // glyph cache and hostile input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "GlyphCache.h"

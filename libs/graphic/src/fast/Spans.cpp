@@ -77,6 +77,17 @@ inline __m128i OverFour(__m128i source, __m128i destination)
     return _mm_adds_epu8(source, ScaleFour(destination, _mm_or_si128(keep, _mm_slli_epi32(keep, 16))));
 }
 
+// Asks for the cache line kPrefetchDistance bytes ahead of p. Rows of a large canvas come
+// from the outer caches; the hardware's own prefetching alone leaves the blend waiting. A
+// prefetch never faults, so it may point past the row.
+constexpr uintptr_t kPrefetchDistance = 2048;
+
+inline void Prefetch(const uint32_t* p)
+{
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) + kPrefetchDistance),
+                 _MM_HINT_T0);
+}
+
 #endif
 
 // One loop per combination so that the per-pixel tests vanish at compile time. Sixteen
@@ -93,6 +104,8 @@ void ComposeLoop(uint32_t* d, const uint32_t* s, int32_t count, uint32_t alpha)
     const __m128i alphaMask = _mm_set1_epi32(int32_t(kAlphaMask));
     const __m128i factor = _mm_set1_epi16(int16_t(alpha));
     for (; i + 16 <= count; i += 16) {
+        Prefetch(s + i);
+        Prefetch(d + i);
         __m128i source[4];
         for (int k = 0; k < 4; ++k)
             source[k] = kOpaque ? _mm_or_si128(Load(s + i + 4 * k), alphaMask)

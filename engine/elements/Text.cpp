@@ -1,0 +1,34 @@
+#include "elements/Text.h"
+
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace Sarnic {
+
+Text::Text() : UIObject(TypeName)
+{
+    SetTransparent(true);
+}
+
+void Text::GetValue(SNData& out) const
+{
+    ApplyGetValueHandler(out, SNData(text_));
+}
+
+void Text::SetValue(const SNData& in)
+{
+    // A handler that fills nothing leaves the value nil, which is refused below.
+    SNData value;
+    ApplySetValueHandler(value, in);
+    if (!value.IsString()) {
+        const std::string message = std::string("[Text:SetValue]:can not convert '") +
+                                    value.GetKindName() + "' to 'string'";
+        Platform::DebugOutput(message.c_str());
+        return;
+    }
+    text_ = value.ToString();
+    Update();
+}
+
+} // namespace Sarnic

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/LuaObj.h"
+#include "object/Creator.h"
+#include "object/Object.h"
+#include "script/Event.h"
+
+namespace Sarnic {
+
+// The engine's periodic timer, for scripts (the script class "Timer", made with
+// Timer.CreateInstance()) and for the engine's own periodic work (hover delay, image and
+// animation steps, the caret). On every tick it raises OnTick with itself as sender and
+// then calls its script callback, if it has one; an error of the callback is reported on
+// the debug output and the timer keeps running.
+//
+// Ticks come from the thread's message loop only, on that thread: on Windows each timer
+// owns a hidden message-only window of the class "SNTIMER_CLASS" and a system timer
+// (SetTimer) whose identifier is the timer's address; elsewhere a timer of Platform::Loop.
+// The system coalesces ticks: handlers slower than the period do not queue up ticks.
+//
+// The class lives in the object layer because it is an engine object; it belongs to the
+// script bridge by use.
+class Timer final : public Object, public Creator<Timer> {
+public:
+    static constexpr char TypeName[] = "Timer";
+    // The period of a new timer.
+    static constexpr uint32_t kDefaultInterval = 1000;
+
+    using TickEvent = Event<void (EmptyType::*)(const Object*)>;
+
+    // Raised on every tick, before the script callback. Engine code attaches with Add.
+    TickEvent OnTick;
+
+    // Starts ticking every interval. A running timer keeps its period; when the system
+    // refuses a timer, this one stays stopped.
+    void Start();
+    // Stops ticking; a stopped timer stays as it is.
+    void Stop();
+    bool IsRunning() const { return timerId_ != 0; }
+
+    // The same value changes nothing. A new value is stored; a running timer restarts its
+    // period with it at once.
+    void SetInterval(uint32_t milliseconds);
+    uint32_t GetInterval() const { return interval_; }
+
+    // Replaces the script callback (a timer has one); nil leaves the timer without one.
+    void AddCallBack(LuaRef callback);
+
+    // The script class "Timer": the "Object" methods, then "SetInterval", "Start", "Stop"
+    // and "AddCallBack".
+    static void RegisterMethods(int tableRef);
+
+    // Timers made by the script function Timer.CreateInstance so far. Each keeps its
+    // creation reference for the rest of the process, so that a script may start a timer
+    // and drop it: leak checks subtract them from the live engine objects.
+    static int32_t ScriptCreatedCount() { return scriptCreated_; }
+
+private:
+    friend class Creator<Timer>;
+
+    Timer();
+    ~Timer() override;
+
+    // The system side, defined once per system (TimerWin32.cpp, posix/TimerPosix.cpp).
+    void OpenSystemSide();
+    void CloseSystemSide();
+    // Answers the system timer's identifier, or 0 when the system refused the timer.
+    uintptr_t ArmSystemTimer();
+    void DisarmSystemTimer();
+    // The system's tick callback; nested, so that it may call Tick.
+    struct SystemTick;
+
+    // One tick: OnTick, then the script callback.
+    void Tick();
+
+    // "CreateInstance" of the global table "Timer".
+    static Timer* CreateForScript();
+    friend void RegisterTimerScript();
+
+    LuaRef callback_;
+    uint32_t interval_ = kDefaultInterval;
+    // The system timer's identifier; 0 while stopped.
+    uintptr_t timerId_ = 0;
+    // The hidden message-only window (an HWND) on Windows; null elsewhere.
+    void* window_ = nullptr;
+
+    static inline int32_t scriptCreated_ = 0;
+};
+
+// Registers the script class "Timer" and the global table "Timer" with "CreateInstance".
+// Part of the library's fixed registration order (script/ScriptClasses.h).
+void RegisterTimerScript();
+
+} // namespace Sarnic

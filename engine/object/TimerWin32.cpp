@@ -1,0 +1,100 @@
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX // also set by the MinGW C++ headers
+#endif
+#include <windows.h>
+
+#include <set>
+
+#include "object/Timer.h"
+
+// Each timer owns a hidden message-only window of the class "SNTIMER_CLASS" and one system
+// timer on it, whose identifier is the timer's own address: the timer procedure turns the
+// identifier back into the timer.
+
+namespace Sarnic {
+
+namespace {
+
+constexpr wchar_t kTimerClassName[] = L"SNTIMER_CLASS";
+// Per-window storage the class reserves; nothing uses it.
+constexpr int kTimerWindowExtra = 4;
+
+static_assert(sizeof(void*) != 4 || sizeof(WNDCLASSEXW) == 48,
+              "the 32-bit class registration structure is 48 bytes");
+
+LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Timers alive in the process. A WM_TIMER fetched before its timer was killed (KillTimer
+// leaves such messages in the queue) may still be dispatched after the timer is gone; the
+// procedure ignores identifiers that are not a live timer. Never destroyed: windows of
+// process-wide timers are closed while the process ends.
+std::set<const Timer*>& LiveTimers()
+{
+    static auto* const timers = new std::set<const Timer*>();
+    return *timers;
+}
+
+} // namespace
+
+struct Timer::SystemTick {
+    static void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        auto* timer = reinterpret_cast<Timer*>(id);
+        if (!timer || LiveTimers().count(timer) == 0)
+            return;
+        timer->Tick();
+    }
+};
+
+void Timer::OpenSystemSide()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = &TimerWindowProc;
+    windowClass.cbClsExtra = 0;
+    windowClass.cbWndExtra = kTimerWindowExtra;
+    windowClass.hInstance = instance;
+    // Stock object 0, the white brush; the window is never shown.
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = kTimerClassName;
+    // Fails for every timer after the first: the class exists and serves them all.
+    RegisterClassExW(&windowClass);
+
+    window_ = CreateWindowExW(0, kTimerClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              instance, this);
+    LiveTimers().insert(this);
+}
+
+void Timer::CloseSystemSide()
+{
+    LiveTimers().erase(this);
+    if (window_)
+        DestroyWindow(static_cast<HWND>(window_));
+    window_ = nullptr;
+    // Fails while other timers' windows exist; the last timer takes the class with it.
+    UnregisterClassW(kTimerClassName, GetModuleHandleW(nullptr));
+}
+
+uintptr_t Timer::ArmSystemTimer()
+{
+    // Without its window SetTimer would make a thread timer with an identifier of its own
+    // choosing, which the procedure could not turn back into this timer.
+    if (!window_)
+        return 0;
+    return SetTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this), interval_,
+                    &SystemTick::Proc);
+}
+
+void Timer::DisarmSystemTimer()
+{
+    // The system knows the timer by the identifier it was given, the address.
+    KillTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this));
+}
+
+} // namespace Sarnic

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "HostTestSupport.h"
+#include "StandInView.h"
+#include "VisualTestObjects.h"
+#include "object/HoverTracker.h"
+
+namespace Sarnic::Test {
+
+// A container whose root view (200 x 100 at 120, 80, transparent background) holds one
+// opaque box at (20, 20, 60, 50), with its host; the window exists, hidden.
+class ContainerFixture : public testing::Test {
+protected:
+    static constexpr SNRect kRootRect{120, 80, 320, 180};
+    static constexpr SNRect kBoxRect{20, 20, 60, 50};
+
+    void SetUp() override
+    {
+        root = StandInView::CreateInstance();
+        root->SetRect(kRootRect, false);
+        box = ColorBox::CreateInstance();
+        box->color = 0xFFFF0000;
+        root->Add(box, kBoxRect);
+        container = new WinContainer;
+        host.container = container;
+        hwnd = container->Create("Test", SNRect(0, 0, 10, 10));
+        ASSERT_TRUE(hwnd);
+        container->SetHost(&host);
+        container->SetRootView(root);
+    }
+
+    void TearDown() override
+    {
+        if (IsWindow(hwnd))
+            DestroyWindow(hwnd);
+        PumpMessages();
+        // The hover tracker holds the object the mouse entered last.
+        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        box->Release();
+        root->Release();
+    }
+
+    // Shows the window without activating it and lets it paint.
+    void ShowAndPaint()
+    {
+        ShowWindow(hwnd, SW_SHOWNA);
+        UpdateWindow(hwnd);
+        PumpMessages();
+    }
+
+    RECT WindowRect() const
+    {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return r;
+    }
+
+    StandInView* root = nullptr;
+    ColorBox* box = nullptr;
+    TestHost host;
+    WinContainer* container = nullptr;
+    HWND hwnd = nullptr;
+};
+
+} // namespace Sarnic::Test

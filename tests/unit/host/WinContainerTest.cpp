@@ -1,0 +1,232 @@
+// The window container's window: creation, following the root view, closing and the last
+// message, size limits and the work-area guard.
+#include "ContainerFixture.h"
+
+namespace Sarnic::Test {
+namespace {
+
+using WinContainerTest = ContainerFixture;
+
+TEST_F(WinContainerTest, RegistersItsClassAndCreatesAHiddenLayeredToolWindow)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    ASSERT_TRUE(GetClassInfoExW(Windows::ThisModule(), L"SarnicWin", &wc));
+    EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
+    EXPECT_EQ(wc.hCursor, LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    EXPECT_EQ(wc.cbClsExtra, 0);
+    EXPECT_EQ(wc.cbWndExtra, 0);
+
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    EXPECT_EQ(style & ~WS_VISIBLE, static_cast<LONG>(0x860A0000));
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    EXPECT_EQ(exStyle & 0x00080380, 0x00080380);
+    EXPECT_EQ(GetParent(hwnd), nullptr);
+}
+
+TEST_F(WinContainerTest, TheClientAreaIsTheWholeWindowAndEveryPointIsClientArea)
+{
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const RECT r = WindowRect();
+    EXPECT_EQ(client.right, r.right - r.left);
+    EXPECT_EQ(client.bottom, r.bottom - r.top);
+    for (const POINT p : {POINT{r.left, r.top}, POINT{r.left + 5, r.top + 50},
+                          POINT{r.right - 1, r.bottom - 1}})
+        EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT);
+    RECT proposed{1, 2, 3, 4};
+    EXPECT_EQ(SendMessageW(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&proposed)), 0);
+    EXPECT_EQ(proposed.left | proposed.top | proposed.right | proposed.bottom, 0);
+}
+
+TEST(WinContainerCaptionTest, TheCaptionIsConvertedFromUtf8AndNullGivesAnEmptyTitle)
+{
+    for (const char* caption : {"Fen\xC3\xAAtre \xE2\x82\xAC", static_cast<const char*>(nullptr)}) {
+        WinContainer container;
+        HWND hwnd = container.Create(caption, SNRect(0, 0, 50, 40));
+        ASSERT_TRUE(hwnd);
+        wchar_t title[32] = L"?";
+        GetWindowTextW(hwnd, title, 32);
+        EXPECT_STREQ(title, caption ? L"Fen\u00EAtre \u20AC" : L"");
+        DestroyWindow(hwnd);
+    }
+}
+
+TEST_F(WinContainerTest, TheWindowTakesTheRootViewsRectangle)
+{
+    const RECT r = WindowRect();
+    EXPECT_EQ(r.left, kRootRect.left);
+    EXPECT_EQ(r.top, kRootRect.top);
+    EXPECT_EQ(r.right, kRootRect.right);
+    EXPECT_EQ(r.bottom, kRootRect.bottom);
+}
+
+TEST_F(WinContainerTest, TheRootViewFollowsTheWindowsMovesAndSizes)
+{
+    EventLog log(*root);
+    SetWindowPos(hwnd, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(root->GetPos(), SNPoint(40, 30));
+    SetWindowPos(hwnd, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(root->GetSize(), SNSize(150, 90));
+    const std::string events = log.Take();
+    EXPECT_NE(events.find("pos 120,80>40,30;"), std::string::npos) << events;
+    EXPECT_NE(events.find("size 200,100>150,90;"), std::string::npos) << events;
+}
+
+TEST_F(WinContainerTest, HoldsOneReferenceToItsRootViewUntilTheWindowIsDestroyed)
+{
+    EXPECT_EQ(root->AddRef(), 3); // the fixture's, the container's, this one
+    root->Release();
+    EXPECT_EQ(container->GetRootView(), root);
+    DestroyWindow(hwnd);
+    EXPECT_EQ(root->AddRef(), 2);
+    root->Release();
+    EXPECT_EQ(host.log, "destroyed;");
+}
+
+TEST_F(WinContainerTest, ReplacingTheRootViewStopsRepaintsOfTheOldOne)
+{
+    StandInView* other = StandInView::CreateInstance();
+    other->SetRect(SNRect(10, 10, 60, 50), false);
+    container->SetRootView(other);
+    EXPECT_EQ(root->AddRef(), 2);
+    root->Release();
+    EXPECT_EQ(WindowRect().right, 60);
+    ShowAndPaint();
+    root->Update();
+    EXPECT_TRUE(WinContainerProbe::Dirty(*container).IsEmpty());
+    container->SetRootView(nullptr);
+    other->Release();
+}
+
+TEST_F(WinContainerTest, CloseTellsTheHostAndTheLastMessageComesAfterTheDestruction)
+{
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(host.log, "close;destroyed;");
+    EXPECT_EQ(host.container, nullptr);
+}
+
+// A click handler that closes the window: the container is deleted only after the
+// handler and the rest of the mouse message have run.
+class Closer {
+public:
+    Closer(HWND hwnd, TestHost& host) : hwnd_(hwnd), host_(host) {}
+    void OnClick(const UIObject*, unsigned)
+    {
+        DestroyWindow(hwnd_);
+        host_.log += "handler done;";
+    }
+
+private:
+    HWND hwnd_;
+    TestHost& host_;
+};
+
+TEST_F(WinContainerTest, AWindowClosedByItsOwnClickFinishesAfterTheMessage)
+{
+    Closer closer(hwnd, host);
+    box->OnClick.Add(MakeDelegate(&closer, &Closer::OnClick));
+    SendMouse(hwnd, WM_LBUTTONDOWN, 30, 30, MK_LBUTTON);
+    SendMouse(hwnd, WM_LBUTTONUP, 30, 30);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(host.log, "handler done;destroyed;");
+    EXPECT_EQ(host.container, nullptr);
+    box->OnClick.Remove(MakeDelegate(&closer, &Closer::OnClick));
+}
+
+TEST_F(WinContainerTest, DeletingTheContainerWithItsWindowOpenDestroysTheWindowQuietly)
+{
+    host.container = nullptr;
+    delete container;
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(host.log, "");
+    EXPECT_EQ(root->AddRef(), 2);
+    root->Release();
+}
+
+struct LimitCase {
+    SNSize maxSize;
+    SNSize minSize;
+    POINT maxTrack;
+    POINT minTrack;
+};
+
+TEST_F(WinContainerTest, SizeLimitsComeFromTheHostAndNegativeValuesKeepTheSystems)
+{
+    const POINT sysMax{5000, 4000};
+    const POINT sysMin{1, 2};
+    const LimitCase cases[] = {
+        {{800, 600}, {200, 100}, {800, 600}, {200, 100}},
+        {{-1, -1}, {-1, -1}, sysMax, sysMin},
+        {{-1, 600}, {300, -1}, {5000, 600}, {300, 2}},
+        {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    };
+    for (const LimitCase& c : cases) {
+        host.maxSize = c.maxSize;
+        host.minSize = c.minSize;
+        MINMAXINFO info{};
+        info.ptMaxSize = info.ptMaxTrackSize = sysMax;
+        info.ptMinTrackSize = sysMin;
+        SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(info.ptMaxTrackSize.x, c.maxTrack.x);
+        EXPECT_EQ(info.ptMaxTrackSize.y, c.maxTrack.y);
+        EXPECT_EQ(info.ptMaxSize.x, c.maxTrack.x);
+        EXPECT_EQ(info.ptMaxSize.y, c.maxTrack.y);
+        EXPECT_EQ(info.ptMinTrackSize.x, c.minTrack.x);
+        EXPECT_EQ(info.ptMinTrackSize.y, c.minTrack.y);
+    }
+}
+
+TEST(WinContainerLimitsTest, WithoutAHostTheSystemsLimitsStay)
+{
+    WinContainer container;
+    HWND hwnd = container.Create(nullptr, SNRect(0, 0, 50, 40));
+    MINMAXINFO info{};
+    info.ptMaxSize = info.ptMaxTrackSize = POINT{5000, 4000};
+    info.ptMinTrackSize = POINT{1, 2};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxTrackSize.x, 5000);
+    EXPECT_EQ(info.ptMaxSize.y, 4000);
+    EXPECT_EQ(info.ptMinTrackSize.y, 2);
+    DestroyWindow(hwnd);
+}
+
+struct GuardCase {
+    const char* name;
+    // Offsets of the window from the work area's left and top, and its size.
+    int dx, dy, width, height;
+    // Expected offsets afterwards.
+    int x, y;
+};
+
+TEST_F(WinContainerTest, ASettingsChangeMovesTheWindowBackIntoTheWorkArea)
+{
+    const SNRect a = WinContainer::GetWorkArea();
+    ASSERT_GT(a.Width(), 100);
+    const int w = a.Width();
+    const int h = a.Height();
+    const GuardCase cases[] = {
+        {"inside", 10, 10, 100, 80, 10, 10},
+        {"below", 10, h - 30, 100, 80, 10, h - 80},
+        {"above and left", -20, -5, 100, 80, 0, 0},
+        {"right", w - 50, 10, 100, 80, w - 100, 10},
+        {"taller than the area", 10, 0, 100, h + 100, 10, -100},
+        {"wider than the area", -10, 10, w + 40, 80, -40, 10},
+    };
+    container->SetRootView(nullptr);
+    for (const GuardCase& c : cases) {
+        SetWindowPos(hwnd, nullptr, a.left + c.dx, a.top + c.dy, c.width, c.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(hwnd, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+        const RECT r = WindowRect();
+        EXPECT_EQ(r.left, a.left + c.x) << c.name;
+        EXPECT_EQ(r.top, a.top + c.y) << c.name;
+        EXPECT_EQ(r.bottom - r.top, c.height) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Sarnic::Test

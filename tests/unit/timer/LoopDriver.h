@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "object/Timer.h"
+
+namespace Sarnic::Test {
+
+// Runs the thread's loop until done() holds and answers whether it does. Natively the
+// manual clock moves in steps of 10 ms, up to ten virtual minutes; on Windows messages are
+// fetched and dispatched, up to a generous real-time limit that only a broken timer
+// reaches. done() is checked after every step or message, so counts stop where it holds.
+bool RunLoopUntil(const std::function<bool()>& done);
+
+// A 10 ms timer that counts its ticks: running the loop until it ticked n more times lets
+// at least n periods pass, without asserting on any duration.
+class Metronome {
+public:
+    Metronome() : timer_(Creator<Timer>::CreateInstance())
+    {
+        timer_->SetInterval(10);
+        timer_->OnTick.Add(MakeDelegate(this, &Metronome::Beat));
+        timer_->Start();
+    }
+    ~Metronome() { timer_->Release(); }
+    Metronome(const Metronome&) = delete;
+    Metronome& operator=(const Metronome&) = delete;
+
+    bool RunBeats(int n)
+    {
+        const int target = beats + n;
+        return RunLoopUntil([&] { return beats >= target; });
+    }
+
+    int beats = 0;
+
+private:
+    void Beat(const Object*) { ++beats; }
+
+    Timer* timer_;
+};
+
+// Counts the ticks of a timer and remembers the last sender.
+class TickCounter {
+public:
+    explicit TickCounter(Timer& timer) : timer_(timer)
+    {
+        timer.OnTick.Add(MakeDelegate(this, &TickCounter::Count));
+    }
+    ~TickCounter() { timer_.OnTick.Remove(MakeDelegate(this, &TickCounter::Count)); }
+    TickCounter(const TickCounter&) = delete;
+    TickCounter& operator=(const TickCounter&) = delete;
+
+    bool RunTicks(int n)
+    {
+        const int target = ticks + n;
+        return RunLoopUntil([&] { return ticks >= target; });
+    }
+
+    int ticks = 0;
+    const Object* sender = nullptr;
+
+private:
+    void Count(const Object* from)
+    {
+        ++ticks;
+        sender = from;
+    }
+
+    Timer& timer_;
+};
+
+} // namespace Sarnic::Test

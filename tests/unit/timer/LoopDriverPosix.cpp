@@ -1,0 +1,24 @@
+#include "LoopDriver.h"
+
+#include "platform/posix/Loop.h"
+
+namespace Sarnic::Test {
+
+namespace {
+constexpr uint32_t kStep = 10;
+constexpr uint64_t kLimit = 10 * 60 * 1000;
+} // namespace
+
+bool RunLoopUntil(const std::function<bool()>& done)
+{
+    Platform::Loop& loop = Platform::Loop::Instance();
+    const uint64_t end = loop.Now() + kLimit;
+    while (!done()) {
+        if (loop.Now() >= end)
+            return false;
+        loop.AdvanceClock(kStep);
+    }
+    return true;
+}
+
+} // namespace Sarnic::Test
