@@ -53,6 +53,14 @@ std::vector<uint32_t> Background()
 
 // snGraphic side ----------------------------------------------------------------------
 
+// Copies pixels into a locked block of the same size.
+void WriteLocked(const snGraphicLock& lock, const std::vector<uint32_t>& pixels)
+{
+    for (int32_t y = 0; y < lock.height; ++y)
+        std::memcpy(static_cast<char*>(lock.bits) + ptrdiff_t(y) * lock.pitch,
+                    &pixels[size_t(y) * size_t(lock.width)], size_t(lock.width) * 4);
+}
+
 struct SnScene {
     snGraphicCanvas* canvas = nullptr;
     snGraphicTexture* texture = nullptr;
@@ -61,10 +69,15 @@ struct SnScene {
     {
         canvas = CreateCanvas(kCanvasWidth, kCanvasHeight, 0);
         texture = CreateTexture(width, height);
-        Write(Background(), [&](snGraphicLock* lock) { return LockCanvasBits(canvas, lock, nullptr); });
-        UnlockCanvasBits(canvas, nullptr);
-        Write(pixels, [&](snGraphicLock* lock) { return LockTextureBits(texture, lock, nullptr); });
-        UnlockTextureBits(texture, nullptr);
+        snGraphicLock lock{};
+        if (LockCanvasBits(canvas, &lock, nullptr)) {
+            WriteLocked(lock, Background());
+            UnlockCanvasBits(canvas, nullptr);
+        }
+        if (LockTextureBits(texture, &lock, nullptr)) {
+            WriteLocked(lock, pixels);
+            UnlockTextureBits(texture, nullptr);
+        }
         SetTextureFilter(texture, SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_ALPHA, 0, 0, 0));
         NormalizeTexture(texture);
     }
@@ -73,17 +86,6 @@ struct SnScene {
     {
         DeleteTexture(texture);
         DeleteCanvas(canvas);
-    }
-
-    template <typename Lock>
-    static void Write(const std::vector<uint32_t>& pixels, Lock lock)
-    {
-        snGraphicLock record{};
-        if (!lock(&record))
-            return;
-        for (int32_t y = 0; y < record.height; ++y)
-            std::memcpy(static_cast<char*>(record.bits) + ptrdiff_t(y) * record.pitch,
-                        &pixels[size_t(y) * size_t(record.width)], size_t(record.width) * 4);
     }
 };
 
@@ -117,9 +119,8 @@ struct PixmanImage {
 pixman_image_t* SubImage(PixmanImage& whole, int32_t stridePixels, int32_t x, int32_t y,
                          int32_t width, int32_t height)
 {
-    return pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
-                                    whole.bits.data() + size_t(y) * size_t(stridePixels) + size_t(x),
-                                    stridePixels * 4);
+    uint32_t* first = whole.bits.data() + size_t(y) * size_t(stridePixels) + size_t(x);
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, first, stridePixels * 4);
 }
 
 void ScaleTo(pixman_image_t* image, int32_t sourceWidth, int32_t sourceHeight, int32_t destWidth,

@@ -64,4 +64,8 @@ private:
     Type::tagARGB color_{0xFF000000u}; // opaque black
 };
 
+// Registers the script class "Text"; part of the library's fixed registration order
+// (script/ScriptClasses.h).
+void RegisterTextScript();
+
 } // namespace Sarnic

@@ -183,6 +183,8 @@ private:
     View* RootView() const;
     // Views from the root down to this one, the root counting 1.
     int Depth() const;
+    // Removes the child from the sibling chain and clears its links; no release.
+    void TakeOutOfChain(UIObject& child);
 
     // Mouse routing: the hit child's dispatcher with the point converted to it.
     template <typename Dispatch>

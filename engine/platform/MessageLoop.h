@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The process's message loop as portable code sees it. On Windows it is the calling
 // thread's message queue, which the host may also run with a GetMessage loop of its own;
 // elsewhere it is Platform::Loop (posix/Loop.h), whose timers stand in for the system's.
@@ -16,5 +18,9 @@ void PostQuit();
 // (the wParam of WM_QUIT on Windows, 0 elsewhere). Natively it also returns when no timer
 // is left: nothing could then post the quit any more.
 int RunMessageLoop();
+
+// The loop's clock in milliseconds, wrapping at 32 bits: GetTickCount on Windows; elsewhere
+// the clock of Platform::Loop, so that tests that move the manual clock move this one too.
+uint32_t TickCount();
 
 } // namespace Sarnic::Platform

@@ -6,6 +6,10 @@
 
 namespace Sarnic {
 
+namespace Test {
+class DibSurfaceProbe;
+}
+
 // A memory device context with a 32-bit top-down DIB section selected into it: the bitmap
 // that canvas pixels are copied into (GdiTransCanvas) and that layered windows are updated
 // from. Pixels are blue, green, red, alpha, premultiplied; rows are width * 4 bytes, top
@@ -29,6 +33,8 @@ public:
     void* GetBits() const { return bits_; }
 
 private:
+    friend class Test::DibSurfaceProbe;
+
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     void* bits_ = nullptr;

@@ -13,4 +13,9 @@ int RunMessageLoop()
     return Loop::Instance().Run();
 }
 
+uint32_t TickCount()
+{
+    return static_cast<uint32_t>(Loop::Instance().Now());
+}
+
 } // namespace Sarnic::Platform

@@ -29,4 +29,9 @@ int RunMessageLoop()
     }
 }
 
+uint32_t TickCount()
+{
+    return GetTickCount();
+}
+
 } // namespace Sarnic::Platform

@@ -1,9 +1,8 @@
-# Checks that the engine library exports exactly the eleven entry points, and on Windows at
-# ordinals 1 to 11 in alphabetical order. Run as: cmake -DLIBRARY=<file> -DTOOL=<objdump|nm>
-# -DWINDOWS=<ON|OFF> -P CheckExports.cmake
-set(expected snCreateView snDestroyView snEndApplication snGetLuaObj snGetScriptState
-             snHitTest snLoadApplication snOnCommand snReleaseLuaObj snRenderTo
-             snRunApplication)
+# Checks that a library exports exactly the expected names (EXPECTED, ';'-separated, in
+# alphabetical order); with ORDINALS on Windows also that they carry ordinals 1..N in that
+# order. Run as: cmake -DLIBRARY=<file> -DTOOL=<objdump|nm> -DWINDOWS=<ON|OFF>
+# -DEXPECTED=<names> [-DORDINALS=ON] -P CheckExports.cmake
+set(expected ${EXPECTED})
 
 if(WINDOWS)
   execute_process(COMMAND ${TOOL} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
@@ -29,14 +28,26 @@ if(WINDOWS)
     list(GET pair 0 ordinal)
     list(GET pair 1 name)
     math(EXPR ordinal "${ordinal} + ${base}")
-    list(APPEND found "${ordinal}=${name}")
+    if(ORDINALS)
+      list(APPEND found "${ordinal}=${name}")
+    else()
+      list(APPEND found "${name}")
+    endif()
   endforeach()
   set(wanted "")
   set(ordinal 1)
   foreach(name IN LISTS expected)
-    list(APPEND wanted "${ordinal}=${name}")
+    if(ORDINALS)
+      list(APPEND wanted "${ordinal}=${name}")
+    else()
+      list(APPEND wanted "${name}")
+    endif()
     math(EXPR ordinal "${ordinal} + 1")
   endforeach()
+  if(NOT ORDINALS)
+    list(SORT found)
+    list(SORT wanted)
+  endif()
 else()
   execute_process(COMMAND ${TOOL} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE dump
                   RESULT_VARIABLE rc)
@@ -50,12 +61,18 @@ else()
     list(GET pair 0 kind)
     list(GET pair 1 name)
     # Only code and data count; the dynamic linker's own markers are not exports of ours.
+    # Without ORDINALS only the C interface counts: weak instances of standard C++
+    # templates (mangled _Z names) keep default visibility in any shared library.
+    if(NOT ORDINALS AND name MATCHES "^_Z")
+      continue()
+    endif()
     if(kind MATCHES "[TtDdBbRrVvWwi]" AND NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
       list(APPEND found "${name}")
     endif()
   endforeach()
   list(SORT found)
   set(wanted ${expected})
+  list(SORT wanted)
 endif()
 
 if(NOT "${found}" STREQUAL "${wanted}")

@@ -205,7 +205,11 @@ TEST(FastCompositorTest, FillsMatchTheReferenceOnRandomRectangles)
         const Pixels content = random.Image(width, height);
         const snGraphicRect rect = random.RectAround(width, height);
         const snGraphicRect clip = random.RectAround(width, height);
-        const uint32_t color = random.Chance(50) ? random.Pixel() : uint32_t(random.Between(0, 0x7FFFFFFF)) * 2u;
+        // Premultiplied-looking colours, or any 32-bit value.
+        const uint32_t color = random.Chance(50)
+                                   ? random.Pixel()
+                                   : uint32_t(random.Between(0, 0xFFFF)) << 16 |
+                                         uint32_t(random.Between(0, 0xFFFF));
         const uint32_t mode = uint32_t(random.Between(0, 1));
         Pixels results[2];
         for (int reference = 0; reference < 2; ++reference) {

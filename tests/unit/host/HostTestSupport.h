@@ -35,6 +35,11 @@ public:
     }
 };
 
+class DibSurfaceProbe {
+public:
+    static HBITMAP Bitmap(const DibSurface& s) { return s.bitmap_; }
+};
+
 class WinContainerProbe {
 public:
     static const SNRect& Dirty(const WinContainer& c) { return c.dirty_; }

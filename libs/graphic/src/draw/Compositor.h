@@ -17,7 +17,10 @@ struct DrawTarget {
     ptrdiff_t pitch = 0;        // pixels from one row to the next
     Rect64 clip;                // within the canvas
 
-    uint32_t* At(int64_t x, int64_t y) const { return pixels + ptrdiff_t(y) * pitch + ptrdiff_t(x); }
+    uint32_t* At(int64_t x, int64_t y) const
+    {
+        return pixels + ptrdiff_t(y) * pitch + ptrdiff_t(x);
+    }
 };
 
 // What an operation reads: a block of texture pixels and how to read them. Bilinear

@@ -14,7 +14,8 @@ namespace {
 
 #if defined(__SSE2__)
 
-// Four pixels at a time: two 128-bit registers of 16-bit channels per register of pixels.
+// One register holds four pixels; the bilinear passes widen them to two registers of
+// 16-bit channels.
 
 inline __m128i Load(const uint32_t* p)
 {
@@ -74,13 +75,15 @@ inline __m128i OverFour(__m128i source, __m128i destination)
 {
     // 255 - alpha of each pixel in both 16-bit halves of its 32 bits.
     const __m128i keep = _mm_srli_epi32(_mm_xor_si128(source, _mm_set1_epi32(-1)), 24);
-    return _mm_adds_epu8(source, ScaleFour(destination, _mm_or_si128(keep, _mm_slli_epi32(keep, 16))));
+    const __m128i factor = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+    return _mm_adds_epu8(source, ScaleFour(destination, factor));
 }
 
-// Asks for the cache line kPrefetchDistance bytes ahead of p. Rows of a large canvas come
-// from the outer caches; the hardware's own prefetching alone leaves the blend waiting. A
-// prefetch never faults, so it may point past the row.
-constexpr uintptr_t kPrefetchDistance = 2048;
+// Asks for the cache line kPrefetchDistance bytes (16 lines) ahead of p. Rows of a large
+// canvas come from the outer caches, and the hardware's own prefetching alone leaves the
+// blend waiting (measured in bench/graphic). A prefetch never faults, so it may point past
+// the row.
+constexpr uintptr_t kPrefetchDistance = 1024;
 
 inline void Prefetch(const uint32_t* p)
 {

@@ -1,0 +1,164 @@
+#include "elements/Image.h"
+
+#include <string>
+
+#include <snGraphic.h>
+#include <snIOStub.h>
+
+#include "elements/ImageAnimator.h"
+#include "elements/Texture.h"
+#include "platform/MessageLoop.h"
+#include "platform/Platform.h"
+
+namespace Sarnic {
+
+Image::Image() : UIObject(TypeName)
+{
+    SetTransparent(true);
+}
+
+Image::~Image()
+{
+    ReleasePicture();
+}
+
+void Image::SetSource(const std::string& path)
+{
+    ReleasePicture();
+    source_ = path;
+    Load();
+}
+
+void Image::GetValue(SNData& out) const
+{
+    ApplyGetValueHandler(out, SNData(source_));
+}
+
+void Image::SetValue(const SNData& in)
+{
+    // A handler starts from the current path: one that fills nothing reloads the picture.
+    SNData value(source_);
+    ApplySetValueHandler(value, in);
+    if (!value.IsString()) {
+        const std::string message = std::string("[Image:SetValue]:can not convert '") +
+                                    value.GetKindName() + "' to 'string'";
+        Platform::DebugOutput(message.c_str());
+        return;
+    }
+    SetSource(value.ToString());
+    Update();
+}
+
+bool Image::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
+{
+    const int32_t a = (GetBlendValue() * (alpha + 1)) >> 8;
+    const snGraphicRect area{clip.left, clip.top, clip.right, clip.bottom};
+    snGraphicRect saved{};
+    SetCanvasClip(canvas, &area, &saved);
+    if (texture_) {
+        const snGraphicRect whole{0, 0, GetSize().cx, GetSize().cy};
+        DrawTextureEx(canvas, &whole, texture_, nullptr, a);
+    }
+    SetCanvasClip(canvas, &saved, nullptr);
+    return true;
+}
+
+// Loading --------------------------------------------------------------------------------
+
+void Image::Load()
+{
+    snIOStream* stream = nullptr;
+    texture_ = DecodeTexture(source_.c_str(), decoder_, stream);
+    // Without a texture there is nothing to show frames in: such a file is no animation.
+    if (texture_ && IsAnimated()) {
+        ImageAnimator::Instance().Add(this);
+    } else {
+        snDestroyDecoder(&decoder_);
+        snDeleteStub(stream);
+        decoder_ = snImageDecoder{};
+    }
+    NormalizeTexture(texture_);
+    if (IsAnimated())
+        Play();
+}
+
+void Image::ReleasePicture()
+{
+    if (IsAnimated()) {
+        ImageAnimator::Instance().Remove(this);
+        snIOStream* stream = decoder_.stream;
+        snDestroyDecoder(&decoder_);
+        snDeleteStub(stream);
+    }
+    decoder_ = snImageDecoder{};
+    DeleteTexture(texture_);
+    texture_ = nullptr;
+    currentFrame_ = -1;
+    animationTime_ = 0;
+    stepTick_ = 0;
+    playing_ = false;
+}
+
+// Animation ------------------------------------------------------------------------------
+
+void Image::Play()
+{
+    currentFrame_ = 0;
+    animationTime_ = 0;
+    stepTick_ = Platform::TickCount();
+    playing_ = true;
+}
+
+int32_t Image::FrameAt(uint32_t time) const
+{
+    const uint32_t count = decoder_.frameCount;
+    if (time == 0 || count < 2 || decoder_.duration == 0 || !decoder_.frameTimes)
+        return 0;
+    // Animations always loop.
+    time %= decoder_.duration;
+    const uint32_t* start = decoder_.frameTimes;
+    if (time <= start[0])
+        return 0;
+    if (time >= start[count - 1])
+        return static_cast<int32_t>(count - 1);
+    uint32_t i = 1;
+    while (time >= start[i])
+        ++i;
+    return static_cast<int32_t>(i - 1);
+}
+
+bool Image::ShowFrameAt(uint32_t time)
+{
+    if (!IsAnimated())
+        return false;
+    const int32_t frame = FrameAt(time);
+    if (frame == currentFrame_) {
+        animationTime_ = time;
+        stepTick_ = Platform::TickCount();
+        return true;
+    }
+    snGraphicLock lock{};
+    if (!LockTextureBits(texture_, &lock, nullptr))
+        return false;
+    decoder_.pixels = lock.bits;
+    decoder_.pitch = lock.pitch;
+    const uint32_t tick = Platform::TickCount();
+    const bool decoded = snReadImageFrame(&decoder_, frame) != 0;
+    if (decoded) {
+        animationTime_ = time;
+        stepTick_ = tick;
+        currentFrame_ = frame;
+    }
+    UnlockTextureBits(texture_, nullptr);
+    Update();
+    return decoded;
+}
+
+bool Image::Step()
+{
+    if (!IsAnimated() || !playing_)
+        return false;
+    return ShowFrameAt(animationTime_ + (Platform::TickCount() - stepTick_));
+}
+
+} // namespace Sarnic

@@ -1,0 +1,57 @@
+#include "elements/ImageAnimator.h"
+
+#include <vector>
+
+#include "elements/Image.h"
+#include "object/Timer.h"
+
+namespace Sarnic {
+
+ImageAnimator::ImageAnimator() : timer_(Creator<Timer>::CreateInstance())
+{
+    timer_->SetInterval(kStepInterval);
+    timer_->OnTick.Add(MakeDelegate(this, &ImageAnimator::OnTick));
+}
+
+ImageAnimator::~ImageAnimator()
+{
+    timer_->OnTick.Remove(MakeDelegate(this, &ImageAnimator::OnTick));
+    timer_->Release();
+}
+
+void ImageAnimator::Add(Image* image)
+{
+    if (!image || !images_.insert(image).second)
+        return;
+    if (images_.size() == 1)
+        timer_->Start();
+}
+
+void ImageAnimator::Remove(Image* image)
+{
+    if (images_.erase(image) != 0 && images_.empty())
+        timer_->Stop();
+}
+
+bool ImageAnimator::Contains(const Image* image) const
+{
+    return images_.count(const_cast<Image*>(image)) != 0;
+}
+
+bool ImageAnimator::IsRunning() const
+{
+    return timer_->IsRunning();
+}
+
+void ImageAnimator::OnTick(const Object*)
+{
+    // A step redraws, and what a redraw runs may load new pictures or destroy images: walk
+    // a copy, and step only images that are still in the set when their turn comes.
+    const std::vector<Image*> images(images_.begin(), images_.end());
+    for (Image* image : images) {
+        if (images_.count(image) != 0)
+            image->Step();
+    }
+}
+
+} // namespace Sarnic

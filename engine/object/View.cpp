@@ -1,0 +1,370 @@
+#include "object/View.h"
+
+#include <cstring>
+#include <string>
+
+#include "object/Layout.h"
+#include "object/NormalLayout.h"
+#include "object/UIObjectBinder.h"
+#include "object/ViewParts.h"
+#include "object/ViewScopedRef.h"
+#include "platform/Platform.h"
+
+namespace Sarnic {
+
+namespace {
+
+bool SameId(const Object* object, const char* id)
+{
+    return std::strcmp(object->GetID(), id) == 0;
+}
+
+// Levels of views in the subtree of the object, the object counting 1 (0 for a non-view).
+// Iterative, so that it is safe on any tree.
+int SubtreeHeight(const UIObject* top)
+{
+    if (!AsView(top))
+        return 0;
+    int height = 1;
+    int depth = 1;
+    const UIObject* o = top;
+    for (;;) {
+        const View* v = AsView(o);
+        if (v && v->GetFirstChild()) {
+            o = v->GetFirstChild();
+            ++depth;
+        } else {
+            while (o != top && !o->GetNextSibling()) {
+                o = o->GetParent();
+                --depth;
+            }
+            if (o == top)
+                return height;
+            o = o->GetNextSibling();
+        }
+        if (AsView(o) && depth > height)
+            height = depth;
+    }
+}
+
+} // namespace
+
+View* AsView(UIObject* object)
+{
+    return object && object->CheckType(ViewTypeName) ? static_cast<View*>(object) : nullptr;
+}
+
+const View* AsView(const UIObject* object)
+{
+    return AsView(const_cast<UIObject*>(object));
+}
+
+View::View() : UIObject(TypeName) {}
+
+View::~View()
+{
+    SetCaptured(nullptr);
+    if (UIObject* hover = std::exchange(hover_, nullptr))
+        hover->Release();
+    // A parent holds a reference, so a view dies in its parent's list only when an owner
+    // released once too often: take it out of the chain without releasing again.
+    if (View* parent = AsView(GetParent()))
+        parent->TakeOutOfChain(*this);
+    while (UIObject* child = first_) {
+        first_ = child->GetNextSibling();
+        SetTreeLinks(*child, nullptr, nullptr, nullptr);
+        child->Release();
+    }
+    last_ = nullptr;
+    if (controller_)
+        controller_->Release();
+    if (layout_)
+        layout_->Release();
+    for (ViewTexture* texture : textures_) {
+        texture->SetOwner(nullptr);
+        texture->Release();
+    }
+    for (Object* templ : templates_)
+        templ->Release();
+    ReleaseFloatingList();
+}
+
+UIObject* View::GetNextObject() const
+{
+    return first_ ? first_ : UIObject::GetNextObject();
+}
+
+bool View::HitTest(const SNPoint& point) const
+{
+    return !floating_ && UIObject::HitTest(point);
+}
+
+void View::Update()
+{
+    UIObject::Update();
+    InvalidateFloatingDescendants();
+}
+
+// Children ------------------------------------------------------------------------------
+
+bool View::AddChild(UIObject* object)
+{
+    if (!LinkChild(object))
+        return false;
+    ScopedRef<UIObject> hold(object);
+    // The new root keeps the floating views of the added tree from now on.
+    if (View* view = AsView(object))
+        view->ReleaseFloatingList();
+    if (layout_)
+        LayOut();
+    SNRect floatingArea;
+    const bool hasFloating = CollectFloatingRects(floatingArea);
+    RepaintChildArea(object->GetRect(), hasFloating, floatingArea);
+    return true;
+}
+
+bool View::DeleteChild(UIObject* object)
+{
+    if (!object || object->GetParent() != this)
+        return false;
+    ScopedRef<UIObject> hold(object);
+    const SNRect area = object->GetRect();
+    SNRect floatingArea;
+    const bool hadFloating = CollectFloatingRects(floatingArea);
+    UnlinkChild(object);
+    // The removed tree is a root of its own now, with its own floating views.
+    if (View* view = AsView(object))
+        view->RebuildFloating();
+    if (layout_)
+        LayOut();
+    RepaintChildArea(area, hadFloating, floatingArea);
+    return true;
+}
+
+bool View::LinkChild(UIObject* object)
+{
+    if (!object || object->GetParent())
+        return false;
+    for (const UIObject* o = this; o; o = o->GetParent()) {
+        if (o == object)
+            return false;
+    }
+    if (Depth() + SubtreeHeight(object) > kMaxTreeDepth) {
+        Platform::DebugOutput(("[View:AddChild]: a view tree may be at most " +
+                               std::to_string(kMaxTreeDepth) + " views deep")
+                                  .c_str());
+        return false;
+    }
+    object->AddRef();
+    SetTreeLinks(*object, this, last_, nullptr);
+    if (last_)
+        SetTreeLinks(*last_, this, last_->GetPrevSibling(), object);
+    else
+        first_ = object;
+    last_ = object;
+    if (!layout_)
+        object->ApplyAnchors();
+    // ApplyAnchors writes the size without notifying, so a child view lays itself out here.
+    if (View* view = AsView(object))
+        view->LayOut();
+    return true;
+}
+
+void View::TakeOutOfChain(UIObject& object)
+{
+    UIObject* prev = object.GetPrevSibling();
+    UIObject* next = object.GetNextSibling();
+    if (prev)
+        SetTreeLinks(*prev, this, prev->GetPrevSibling(), next);
+    else
+        first_ = next;
+    if (next)
+        SetTreeLinks(*next, this, prev, next->GetNextSibling());
+    else
+        last_ = prev;
+    SetTreeLinks(object, nullptr, nullptr, nullptr);
+}
+
+void View::UnlinkChild(UIObject* object)
+{
+    if (!object || object->GetParent() != this)
+        return;
+    TakeOutOfChain(*object);
+    // Input state must not point at an object this view no longer holds.
+    if (captured_ == object)
+        SetCaptured(nullptr);
+    if (hover_ == object) {
+        hover_ = nullptr;
+        object->Release();
+    }
+    object->Release();
+}
+
+UIObject* View::GetNextChild(const UIObject* object) const
+{
+    return object && object->GetParent() == this ? object->GetNextSibling() : nullptr;
+}
+
+UIObject* View::GetChild(const char* id) const
+{
+    if (!id)
+        return nullptr;
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        if (SameId(child, id))
+            return child;
+    }
+    return nullptr;
+}
+
+View* View::GetChildView(const char* id) const
+{
+    if (!id)
+        return nullptr;
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        View* view = AsView(child);
+        if (view && SameId(view, id))
+            return view;
+    }
+    return nullptr;
+}
+
+View* View::RootView() const
+{
+    return AsView(GetRoot());
+}
+
+int View::Depth() const
+{
+    int depth = 1;
+    for (const UIObject* o = GetParent(); o; o = o->GetParent())
+        ++depth;
+    return depth;
+}
+
+// Controller, layout, textures, templates -----------------------------------------------
+
+bool View::SetController(ViewController* controller)
+{
+    if (controller == controller_)
+        return false;
+    if (ViewController* old = std::exchange(controller_, nullptr)) {
+        old->Detach(this);
+        old->Release();
+    }
+    if (controller) {
+        controller->AddRef();
+        controller_ = controller;
+        controller->Attach(this);
+    }
+    return true;
+}
+
+bool View::SetLayout(Layout* layout)
+{
+    if (layout == layout_)
+        return false;
+    if (layout)
+        layout->AddRef();
+    if (Layout* old = std::exchange(layout_, layout))
+        old->Release();
+    LayOut();
+    return true;
+}
+
+void View::Relayout()
+{
+    if (layout_) {
+        ScopedRef<Layout> hold(layout_);
+        layout_->Arrange(this);
+        return;
+    }
+    NormalLayout* anchors = NormalLayout::CreateInstance();
+    anchors->Arrange(this);
+    anchors->Release();
+}
+
+void View::LayOut()
+{
+    LockUpdate();
+    Relayout();
+    UnlockUpdate(true);
+}
+
+bool View::AddTexture(ViewTexture* texture)
+{
+    if (!texture)
+        return false;
+    texture->AddRef();
+    texture->SetOwner(this);
+    textures_.push_back(texture);
+    return true;
+}
+
+ViewTexture* View::GetTexture(const char* id) const
+{
+    if (!id)
+        return nullptr;
+    for (ViewTexture* texture : textures_) {
+        if (SameId(texture, id))
+            return texture;
+    }
+    return nullptr;
+}
+
+bool View::AddTemplate(Object* templ)
+{
+    if (!templ)
+        return false;
+    templ->AddRef();
+    templates_.push_back(templ);
+    return true;
+}
+
+Object* View::GetTemplate(const char* id) const
+{
+    if (!id)
+        return nullptr;
+    for (Object* templ : templates_) {
+        if (SameId(templ, id))
+            return templ;
+    }
+    return nullptr;
+}
+
+// Values --------------------------------------------------------------------------------
+
+void View::GetValue(SNData& out) const
+{
+    const UIObjectBinder* binder = PeekBinder();
+    if (binder && binder->HasHandler("OnGetValue")) {
+        const_cast<View*>(this)->ApplyGetValueHandler(out, SNData());
+        return;
+    }
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        if (*child->GetID())
+            child->GetValue(out[child->GetID()]);
+    }
+}
+
+void View::SetValue(const SNData& in)
+{
+    const UIObjectBinder* binder = PeekBinder();
+    if (binder && binder->HasHandler("OnSetValue")) {
+        SNData scratch;
+        ApplySetValueHandler(scratch, in);
+        return;
+    }
+    // Ids are texts: only the named entries can name children. A copy keeps the entries
+    // alive while the children's handlers run.
+    const SNData table = in;
+    for (const auto& [key, cell] : table.Named()) {
+        UIObject* child = GetChild(key.c_str());
+        if (!child)
+            continue;
+        ScopedRef<UIObject> hold(child);
+        if (cell)
+            child->SetValue(*cell);
+    }
+}
+
+} // namespace Sarnic

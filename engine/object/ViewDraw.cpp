@@ -1,0 +1,102 @@
+// The render traversal and hit testing of a view.
+#include "object/View.h"
+#include "object/ViewParts.h"
+#include "snGraphic.h"
+
+namespace Sarnic {
+
+namespace {
+
+using Type::Detail::WrapSub;
+
+bool IsFloatingView(const UIObject* object)
+{
+    const View* view = AsView(object);
+    return view && view->GetFloating();
+}
+
+} // namespace
+
+bool View::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
+{
+    if (!GetVisible())
+        return false;
+    // Opacity multiplies down the tree: blend 255 with alpha 255 stays 255.
+    const auto a = static_cast<uint8_t>((GetBlendValue() * (alpha + 1)) >> 8);
+
+    for (ViewTexture* texture : textures_) {
+        SNRect part;
+        if (texture->GetVisible() && part.Intersect(Bounds(), clip))
+            texture->Draw(canvas, part, GetSize(), a);
+    }
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        if (child->GetVisible() && !IsFloatingView(child))
+            DrawChild(*child, child->GetRect(), canvas, clip, a);
+    }
+    if (!GetParent() && !floatingList_.empty())
+        DrawFloating(canvas, clip, a);
+    return true;
+}
+
+// The child draws in its own coordinates: the canvas origin moves to its corner, and the
+// clip goes with it. The canvas itself is never clipped here.
+void View::DrawChild(UIObject& child, const SNRect& rect, snGraphicCanvas* canvas,
+                     const SNRect& clip, uint8_t alpha)
+{
+    SNRect part;
+    if (!part.Intersect(clip, rect))
+        return;
+    snGraphicPoint origin{0, 0};
+    GetWindowOrg(canvas, &origin);
+    SetWindowOrg(canvas, WrapSub(origin.x, rect.left), WrapSub(origin.y, rect.top), nullptr);
+    child.Draw(canvas, part.OffsetCopy(WrapSub(0, rect.left), WrapSub(0, rect.top)), alpha);
+    SetWindowOrg(canvas, origin.x, origin.y, nullptr);
+}
+
+// Above everything, at their root rectangles, with the root's alpha: the blend values of a
+// floating view's ancestors do not apply to it.
+void View::DrawFloating(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
+{
+    for (View* floating : floatingList_) {
+        if (floating->IsVisibleInTree() && floating->GetRoot() == this)
+            DrawChild(*floating, floating->GetRootRect(), canvas, clip, alpha);
+    }
+}
+
+UIObject* View::ChildFromPoint(const SNPoint& point) const
+{
+    if (!GetParent()) {
+        for (auto it = floatingList_.rbegin(); it != floatingList_.rend(); ++it) {
+            View* floating = *it;
+            if (floating->IsVisibleInTree() && floating->GetRoot() == this &&
+                floating->GetRootRect().PtInRect(point))
+                return floating;
+        }
+    }
+    for (UIObject* child = last_; child; child = child->GetPrevSibling()) {
+        if (!IsFloatingView(child) && child->HitTest(point))
+            return child;
+    }
+    return nullptr;
+}
+
+SNPoint View::ConvertPointToChild(const SNPoint& point, const UIObject* child) const
+{
+    if (IsFloatingView(child)) {
+        const SNRect where = child->GetRootRect();
+        return point - SNPoint(where.left, where.top);
+    }
+    return point - child->GetPos();
+}
+
+UIObject* View::DeepHitTest(const SNPoint& point) const
+{
+    UIObject* hit = ChildFromPoint(point);
+    if (const View* view = AsView(hit)) {
+        if (UIObject* deeper = view->DeepHitTest(ConvertPointToChild(point, hit)))
+            hit = deeper;
+    }
+    return hit && hit->GetTransparent() ? nullptr : hit;
+}
+
+} // namespace Sarnic

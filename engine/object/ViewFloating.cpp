@@ -1,0 +1,109 @@
+// Floating views: children for ownership, ids, layout and values, but drawn and hit by the
+// root above everything else. The root keeps them in its floating list, in document order.
+#include <algorithm>
+
+#include "object/View.h"
+
+namespace Sarnic {
+
+void View::SetFloating(bool floating)
+{
+    if (floating == floating_)
+        return;
+    // The area the view covered, then the area it covers: the two differ when the parent
+    // cuts the view.
+    Update();
+    floating_ = floating;
+    // The root draws exactly the views of its list, so the list follows every change.
+    if (View* root = RootView(); root && root != this)
+        root->RebuildFloating();
+    Update();
+}
+
+void View::AddFloating(View* view)
+{
+    if (std::find(floatingList_.begin(), floatingList_.end(), view) != floatingList_.end())
+        return;
+    view->AddRef();
+    floatingList_.push_back(view);
+}
+
+void View::ReleaseFloatingList()
+{
+    std::vector<View*> list;
+    list.swap(floatingList_);
+    for (View* view : list)
+        view->Release();
+}
+
+void View::RebuildFloating()
+{
+    ReleaseFloatingList();
+    // A pre-order walk that never leaves this view's subtree.
+    const UIObject* o = first_;
+    while (o) {
+        const View* view = AsView(o);
+        if (view && view->floating_)
+            AddFloating(const_cast<View*>(view));
+        if (view && view->first_) {
+            o = view->first_;
+            continue;
+        }
+        while (o != this && !o->GetNextSibling())
+            o = o->GetParent();
+        o = o == this ? nullptr : o->GetNextSibling();
+    }
+}
+
+void View::GatherFloating()
+{
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        View* view = AsView(child);
+        if (!view)
+            continue;
+        if (view->floating_)
+            AddFloating(view);
+        std::vector<View*> gathered;
+        gathered.swap(view->floatingList_);
+        for (View* entry : gathered) {
+            AddFloating(entry);
+            entry->Release();
+        }
+    }
+}
+
+bool View::CollectFloatingRects(SNRect& out) const
+{
+    bool found = false;
+    for (const UIObject* child = first_; child; child = child->GetNextSibling()) {
+        const View* view = AsView(child);
+        if (!view)
+            continue;
+        if (view->floating_) {
+            found = true;
+            if (view->GetVisible())
+                out.Union(out, view->GetRootRect());
+        }
+        found = view->CollectFloatingRects(out) || found;
+    }
+    return found;
+}
+
+void View::InvalidateFloatingDescendants()
+{
+    View* root = nullptr;
+    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+        View* view = AsView(child);
+        if (!view)
+            continue;
+        if (view->floating_) {
+            if (!root)
+                root = RootView();
+            if (root)
+                root->Invalidate(view->GetRootRect());
+        }
+        view->InvalidateFloatingDescendants();
+    }
+}
+
+} // namespace Sarnic

@@ -1,0 +1,103 @@
+// Opening and closing windows again and again leaves no GDI or USER handle behind.
+#include <gtest/gtest.h>
+
+#include <snGraphic.h>
+
+#include "HostTestSupport.h"
+#include "StandInView.h"
+
+namespace Sarnic::Test {
+namespace {
+
+constexpr int kCycles = 100;
+
+struct GuiCounts {
+    DWORD gdi;
+    DWORD user;
+};
+
+GuiCounts Counts()
+{
+    HANDLE process = GetCurrentProcess();
+    return {GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
+}
+
+// The handles a container owns while its window is open.
+struct OwnedHandles {
+    HWND window;
+    HDC dc;
+    HBITMAP bitmap;
+};
+
+OwnedHandles OpenPaintAndCloseContainer(StandInView* root)
+{
+    TestHost host;
+    host.container = new WinContainer;
+    HWND hwnd = host.container->Create("cycle", SNRect(0, 0, 10, 10));
+    host.container->SetHost(&host);
+    host.container->SetRootView(root);
+    ShowWindow(hwnd, SW_SHOWNA);
+    UpdateWindow(hwnd);
+    SendMouse(hwnd, WM_MOUSEMOVE, 5, 5);
+    SendMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
+    const DibSurface& surface = WinContainerProbe::Surface(*host.container);
+    const OwnedHandles owned{hwnd, surface.GetDeviceContext(), DibSurfaceProbe::Bitmap(surface)};
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    PumpMessages();
+    return owned;
+}
+
+TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
+{
+    StandInView* root = StandInView::CreateInstance();
+    root->SetRect(SNRect(30, 30, 130, 90), false);
+    root->color = 0xFF00FF00;
+    // The first cycle registers the class and loads what the system loads once.
+    OpenPaintAndCloseContainer(root);
+    const GuiCounts before = Counts();
+    for (int i = 0; i < kCycles; ++i) {
+        const OwnedHandles owned = OpenPaintAndCloseContainer(root);
+        ASSERT_NE(owned.dc, nullptr);
+        ASSERT_NE(owned.bitmap, nullptr);
+        EXPECT_FALSE(IsWindow(owned.window));
+        EXPECT_EQ(GetObjectType(owned.dc), 0u) << i;
+        EXPECT_EQ(GetObjectType(owned.bitmap), 0u) << i;
+    }
+    const GuiCounts after = Counts();
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
+    EXPECT_EQ(root->AddRef(), 2);
+    root->Release();
+    root->Release();
+}
+
+TEST(HostResourceTest, ContentViewsLeaveNoHandleBehind)
+{
+    snGraphicCanvas* canvas = CreateCanvas(40, 30, 0);
+    auto cycle = [canvas] {
+        auto* view = new Windows::ContentView;
+        HWND hwnd = view->Create(canvas, 10, 10, 40, 30);
+        PumpMessages();
+        const DibSurface& surface = ContentViewProbe::Surface(*view);
+        const OwnedHandles owned{hwnd, surface.GetDeviceContext(),
+                                 DibSurfaceProbe::Bitmap(surface)};
+        DestroyWindow(hwnd); // the view deletes itself
+        return owned;
+    };
+    cycle();
+    const GuiCounts before = Counts();
+    for (int i = 0; i < kCycles; ++i) {
+        const OwnedHandles owned = cycle();
+        ASSERT_NE(owned.bitmap, nullptr);
+        EXPECT_FALSE(IsWindow(owned.window));
+        EXPECT_EQ(GetObjectType(owned.dc), 0u) << i;
+        EXPECT_EQ(GetObjectType(owned.bitmap), 0u) << i;
+    }
+    const GuiCounts after = Counts();
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
+    DeleteCanvas(canvas);
+}
+
+} // namespace
+} // namespace Sarnic::Test

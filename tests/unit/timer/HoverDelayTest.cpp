@@ -1,0 +1,67 @@
+#include "object/HoverDelay.h"
+
+#include <gtest/gtest.h>
+
+#include "HoverCount.h"
+#include "LoopDriver.h"
+#include "VisualTestObjects.h"
+
+// The hover delay on the real timer, driven by the thread's loop: hover comes once per
+// enter, and a leave first cancels it. Exact times are in HoverDelayClockTest.
+
+namespace Sarnic {
+namespace {
+
+using Test::HoverCount;
+using Test::Metronome;
+using Test::TestObject;
+
+// A delay of the test's own, attached to the tracker while the test runs.
+class HoverDelayTest : public testing::Test {
+protected:
+    void SetUp() override { HoverTracker::Instance().SetTimer(&delay); }
+    void TearDown() override
+    {
+        EXPECT_EQ(HoverTracker::Instance().GetHeld(), nullptr);
+        HoverTracker::Instance().SetTimer(nullptr);
+    }
+
+    HoverDelay delay;
+};
+
+TEST_F(HoverDelayTest, HoverComesOnceAfterEnter)
+{
+    TestObject* object = TestObject::CreateInstance();
+    {
+        HoverCount count(*object);
+        object->DispatchMouseEnter();
+        ASSERT_TRUE(Test::RunLoopUntil([&] { return count.hovers == 1; }));
+        // Far more than the delay passes: no second hover.
+        Metronome metronome;
+        ASSERT_TRUE(metronome.RunBeats(40));
+        EXPECT_EQ(count.hovers, 1);
+        object->DispatchMouseLeave();
+    }
+    object->Release();
+}
+
+TEST_F(HoverDelayTest, ALeaveBeforeTheDelayCancelsTheHover)
+{
+    TestObject* object = TestObject::CreateInstance();
+    {
+        HoverCount count(*object);
+        object->DispatchMouseEnter();
+        object->DispatchMouseLeave();
+        Metronome metronome;
+        ASSERT_TRUE(metronome.RunBeats(40));
+        EXPECT_EQ(count.hovers, 0);
+        // A new enter arms it again.
+        object->DispatchMouseEnter();
+        ASSERT_TRUE(Test::RunLoopUntil([&] { return count.hovers == 1; }));
+        object->DispatchMouseLeave();
+    }
+    object->Release();
+}
+
+} // namespace
+} // namespace Sarnic
