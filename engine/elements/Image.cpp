@@ -3,10 +3,9 @@
 #include <string>
 
 #include <snGraphic.h>
-#include <snIOStub.h>
 
 #include "elements/ImageAnimator.h"
-#include "elements/Texture.h"
+#include "elements/ImageDecoding.h"
 #include "platform/MessageLoop.h"
 #include "platform/Platform.h"
 
@@ -67,16 +66,12 @@ bool Image::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
 
 void Image::Load()
 {
-    snIOStream* stream = nullptr;
-    texture_ = DecodeTexture(source_.c_str(), decoder_, stream);
+    texture_ = DecodeTexture(source_.c_str(), decoder_);
     // Without a texture there is nothing to show frames in: such a file is no animation.
-    if (texture_ && IsAnimated()) {
+    if (texture_ && IsAnimated())
         ImageAnimator::Instance().Add(this);
-    } else {
-        snDestroyDecoder(&decoder_);
-        snDeleteStub(stream);
-        decoder_ = snImageDecoder{};
-    }
+    else
+        CloseDecoder(decoder_);
     NormalizeTexture(texture_);
     if (IsAnimated())
         Play();
@@ -86,11 +81,8 @@ void Image::ReleasePicture()
 {
     if (IsAnimated()) {
         ImageAnimator::Instance().Remove(this);
-        snIOStream* stream = decoder_.stream;
-        snDestroyDecoder(&decoder_);
-        snDeleteStub(stream);
+        CloseDecoder(decoder_);
     }
-    decoder_ = snImageDecoder{};
     DeleteTexture(texture_);
     texture_ = nullptr;
     currentFrame_ = -1;
@@ -150,6 +142,7 @@ bool Image::ShowFrameAt(uint32_t time)
         currentFrame_ = frame;
     }
     UnlockTextureBits(texture_, nullptr);
+    decoder_.pixels = nullptr;
     Update();
     return decoded;
 }

@@ -7,16 +7,16 @@
 
 namespace Sarnic {
 
+ImageAnimator& ImageAnimator::Instance()
+{
+    static ImageAnimator* const animator = new ImageAnimator();
+    return *animator;
+}
+
 ImageAnimator::ImageAnimator() : timer_(Creator<Timer>::CreateInstance())
 {
     timer_->SetInterval(kStepInterval);
     timer_->OnTick.Add(MakeDelegate(this, &ImageAnimator::OnTick));
-}
-
-ImageAnimator::~ImageAnimator()
-{
-    timer_->OnTick.Remove(MakeDelegate(this, &ImageAnimator::OnTick));
-    timer_->Release();
 }
 
 void ImageAnimator::Add(Image* image)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
-
-#include "core/Singleton.h"
 
 namespace Sarnic {
 
@@ -15,8 +14,17 @@ class Timer;
 // while at least one image plays. Every tick steps each image once, in address order.
 // Images join when they load an animation and leave when they drop it or die; the
 // animator does not own them.
-class ImageAnimator : public Framework::Singleton<ImageAnimator> {
+//
+// Made on first use and never destroyed: images owned by process-wide objects may leave it
+// while the process ends, after function-local statics (the loop that carries the timer
+// among them) are gone.
+class ImageAnimator {
 public:
+    static ImageAnimator& Instance();
+
+    ImageAnimator(const ImageAnimator&) = delete;
+    ImageAnimator& operator=(const ImageAnimator&) = delete;
+
     // The step period: fine enough for the shortest frame delays of animated files.
     static constexpr uint32_t kStepInterval = 10;
 
@@ -29,9 +37,8 @@ public:
     bool IsRunning() const;
 
 private:
-    friend class Framework::Singleton<ImageAnimator>;
     ImageAnimator();
-    ~ImageAnimator() override;
+    ~ImageAnimator() = delete;
 
     void OnTick(const Object* sender);
 

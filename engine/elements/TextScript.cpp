@@ -2,7 +2,6 @@
 #include "object/ScriptObject.h"
 #include "script/FunctionRegistration.h"
 #include "script/Registration.h"
-#include "script/ScriptClasses.h"
 
 namespace Sarnic {
 

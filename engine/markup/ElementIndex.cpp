@@ -12,6 +12,11 @@ constexpr ElementIndexEntry kElementIndex[] = {
     {"Event", ElementKind::EVENT_HANDLERS, IN_APPLICATION | IN_VISUAL},
     {"Controller", ElementKind::CONTROLLER, IN_VIEW},
     {"Layout", ElementKind::LAYOUT, IN_VIEW},
+    {"View", ElementKind::VIEW, IN_VIEW},
+    {"Image", ElementKind::IMAGE, IN_VIEW},
+    {"Text", ElementKind::TEXT, IN_VIEW},
+    {"Texture", ElementKind::TEXTURE, IN_VIEW},
+    {"Region", ElementKind::REGION, IN_TEXTURE},
 };
 
 } // namespace

@@ -9,6 +9,7 @@ enum ElementPlace : unsigned {
     IN_IMAGE = 1u << 2,
     IN_TEXT = 1u << 3,
     IN_EDIT = 1u << 4,
+    IN_TEXTURE = 1u << 5,
     // Any visual element.
     IN_VISUAL = IN_VIEW | IN_IMAGE | IN_TEXT | IN_EDIT,
 };
@@ -22,6 +23,15 @@ enum class ElementKind {
     CONTROLLER,
     // "Layout": a layout made by LayoutFactory for the "type" attribute.
     LAYOUT,
+    // "View": a child view.
+    VIEW,
+    // "Image", "Text": child objects of those classes.
+    IMAGE,
+    TEXT,
+    // "Texture": a background texture of the view.
+    TEXTURE,
+    // "Region": a piece of an image pinned to the view's edges, part of a texture.
+    REGION,
 };
 
 struct ElementIndexEntry {

@@ -24,6 +24,8 @@ namespace Sarnic {
 //
 // Add a class by declaring its registrar here and calling it at its place in the list.
 
+// object/View.h: the class "View".
+void RegisterViewClass();
 // elements/Image.h, elements/Text.h: the classes "Image" and "Text".
 void RegisterImageScript();
 void RegisterTextScript();
@@ -34,6 +36,7 @@ inline void RegisterScriptClasses()
 {
     // The state exists before the first registration, also while the list is still short.
     ScriptEngine::Instance();
+    RegisterViewClass();
     RegisterImageScript();
     RegisterTextScript();
     RegisterTimerScript();

@@ -4,6 +4,13 @@
 // includes this header first, so the macro clean-up stays in one place and out of the
 // portable headers.
 
+// The wide-character interface throughout: the generic names (IDC_ARROW, ...) are the W ones.
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef _UNICODE
+#define _UNICODE
+#endif
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

@@ -77,7 +77,8 @@ int Loop::Run()
     const Clock::time_point start = Clock::now();
     const uint64_t base = now_;
     auto realNow = [&] {
-        const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        using std::chrono::milliseconds;
+        const auto passed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
         return base + static_cast<uint64_t>(passed.count());
     };
 

@@ -209,7 +209,8 @@ SNGRAPHIC_API void SNGRAPHIC_CALL SetTextureFilter(snGraphicTexture* texture,
 SNGRAPHIC_API void SNGRAPHIC_CALL SetTextureMode(snGraphicTexture* texture,
                                                  const snGraphicMode* mode);
 
-/* Replaces every pixel equal to the (premultiplied) colour from by the colour to. */
+/* Replaces every pixel equal to the colour from by the colour to; both are tagARGB
+   colours, compared and stored premultiplied (opaque colours are unchanged by that). */
 SNGRAPHIC_API void SNGRAPHIC_CALL TranslateTexture(snGraphicTexture* texture,
                                                    snGraphicColor from, snGraphicColor to);
 

@@ -42,10 +42,12 @@ protected:
         root->Release();
     }
 
-    // Shows the window without activating it and lets it paint.
+    // Shows the window without activating it and lets it paint. Showing a layered window
+    // exposes nothing, so the whole window is invalidated, as its owner does.
     void ShowAndPaint()
     {
         ShowWindow(hwnd, SW_SHOWNA);
+        InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
         PumpMessages();
     }

@@ -89,7 +89,7 @@ TEST_F(ContentViewTest, TheFirstPaintPushesTheWholeImageAt239AndLaterPaintsNothi
 
 TEST_F(ContentViewTest, ClicksGoThroughToTheWindowBelow)
 {
-    HWND below = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 90,
+    HWND below = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP | WS_VISIBLE, 90,
                                  110, 60, 50, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(below);
     ASSERT_TRUE(Open());

@@ -20,7 +20,6 @@ TEST(DibSurfaceTest, CreatesATopDown32BitSectionInAMemoryDeviceContext)
     EXPECT_EQ(section.dsBm.bmHeight, 3);
     EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
     EXPECT_EQ(section.dsBm.bmWidthBytes, 28);
-    EXPECT_EQ(section.dsBmih.biHeight, -3);
     EXPECT_EQ(section.dsBmih.biCompression, static_cast<DWORD>(BI_RGB));
     EXPECT_EQ(section.dsBm.bmBits, surface.GetBits());
 

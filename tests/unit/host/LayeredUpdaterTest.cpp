@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override { DestroyWindow(hwnd); }
 
-    bool Push(const SNRect& dirty)
+    bool PushNow(const SNRect& dirty)
     {
         HDC screen = GetDC(nullptr);
         const bool done = LayeredUpdater::Instance().PushToWindow(
@@ -39,7 +39,7 @@ TEST_F(LayeredUpdaterTest, TheIndirectUpdateGetsTheDirtyRectangleAndTheAlpha)
     if (!LayeredUpdaterProbe::SystemHasIndirectUpdate())
         GTEST_SKIP() << "this system has no UpdateLayeredWindowIndirect";
     LayeredUpdaterProbe probe;
-    EXPECT_TRUE(Push(SNRect(5, 6, 15, 16)));
+    EXPECT_TRUE(PushNow(SNRect(5, 6, 15, 16)));
     const std::vector<Push> pushes = probe.Take();
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0].window, hwnd);
@@ -55,7 +55,7 @@ TEST_F(LayeredUpdaterTest, TheIndirectUpdateGetsTheDirtyRectangleAndTheAlpha)
 TEST_F(LayeredUpdaterTest, WithoutTheIndirectUpdateThePlainUpdateIsUsed)
 {
     LayeredUpdaterProbe probe(/*plainOnly=*/true);
-    EXPECT_TRUE(Push(SNRect(0, 0, 40, 30)));
+    EXPECT_TRUE(PushNow(SNRect(0, 0, 40, 30)));
     EXPECT_TRUE(probe.Take().empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(LayeredUpdaterTest, AMinimizedWindowGetsNothingAndTheAnswerIsTrue)
     ShowWindow(hwnd, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(hwnd));
     LayeredUpdaterProbe probe;
-    EXPECT_TRUE(Push(SNRect(0, 0, 40, 30)));
+    EXPECT_TRUE(PushNow(SNRect(0, 0, 40, 30)));
     EXPECT_TRUE(probe.Take().empty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(LayeredUpdaterTest, AWindowThatIsNotLayeredFails)
     SetWindowLongW(hwnd, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
     for (bool plainOnly : {false, true}) {
         LayeredUpdaterProbe probe(plainOnly);
-        EXPECT_FALSE(Push(SNRect(0, 0, 40, 30))) << plainOnly;
+        EXPECT_FALSE(PushNow(SNRect(0, 0, 40, 30))) << plainOnly;
     }
 }
 

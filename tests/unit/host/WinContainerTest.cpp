@@ -21,8 +21,9 @@ TEST_F(WinContainerTest, RegistersItsClassAndCreatesAHiddenLayeredToolWindow)
     const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
     EXPECT_EQ(style & ~WS_VISIBLE, static_cast<LONG>(0x860A0000));
     EXPECT_FALSE(IsWindowVisible(hwnd));
+    // The system drops WS_EX_WINDOWEDGE from a window without a frame.
     const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    EXPECT_EQ(exStyle & 0x00080380, 0x00080380);
+    EXPECT_EQ(exStyle & 0x00080280, 0x00080280);
     EXPECT_EQ(GetParent(hwnd), nullptr);
 }
 

@@ -12,6 +12,11 @@
 namespace Sarnic {
 namespace {
 
+using Test::HoverCount;
+using Test::Metronome;
+using Test::RunLoopUntil;
+using Test::TestObject;
+
 class HoverDelayAttachTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { HoverDelay::AttachToTracker(); }
@@ -23,12 +28,12 @@ TEST_F(HoverDelayAttachTest, TheAttachedDelayFiresHoverOnceAndIsMadeOnce)
     HoverDelay::AttachToTracker();
     EXPECT_EQ(Object::LiveCount(), live);
 
-    Test::TestObject* object = Test::TestObject::CreateInstance();
+    TestObject* object = TestObject::CreateInstance();
     {
-        Test::HoverCount count(*object);
+        HoverCount count(*object);
         object->DispatchMouseEnter();
-        ASSERT_TRUE(Test::RunLoopUntil([&] { return count.hovers == 1; }));
-        Test::Metronome metronome;
+        ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
+        Metronome metronome;
         ASSERT_TRUE(metronome.RunBeats(40));
         EXPECT_EQ(count.hovers, 1);
         object->DispatchMouseLeave();

@@ -14,6 +14,7 @@ namespace {
 
 using Test::HoverCount;
 using Test::Metronome;
+using Test::RunLoopUntil;
 using Test::TestObject;
 
 // A delay of the test's own, attached to the tracker while the test runs.
@@ -35,7 +36,7 @@ TEST_F(HoverDelayTest, HoverComesOnceAfterEnter)
     {
         HoverCount count(*object);
         object->DispatchMouseEnter();
-        ASSERT_TRUE(Test::RunLoopUntil([&] { return count.hovers == 1; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
         // Far more than the delay passes: no second hover.
         Metronome metronome;
         ASSERT_TRUE(metronome.RunBeats(40));
@@ -57,7 +58,7 @@ TEST_F(HoverDelayTest, ALeaveBeforeTheDelayCancelsTheHover)
         EXPECT_EQ(count.hovers, 0);
         // A new enter arms it again.
         object->DispatchMouseEnter();
-        ASSERT_TRUE(Test::RunLoopUntil([&] { return count.hovers == 1; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
         object->DispatchMouseLeave();
     }
     object->Release();

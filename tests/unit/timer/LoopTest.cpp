@@ -31,7 +31,9 @@ protected:
     // A callback that logs "<name>@<now>".
     Callback Logger(const char* name)
     {
-        return Callback{[this, name] { log.push_back(name + std::string("@") + std::to_string(loop.Now())); }};
+        return Callback{[this, name] {
+            log.push_back(name + std::string("@") + std::to_string(loop.Now()));
+        }};
     }
 
     Loop loop;

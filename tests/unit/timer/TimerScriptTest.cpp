@@ -14,6 +14,9 @@
 namespace Sarnic {
 namespace {
 
+using Test::RunLoopUntil;
+using Test::TickCounter;
+
 class TimerScriptTest : public Test::ScriptTest {
 protected:
     static void SetUpTestSuite() { RegisterTimerScript(); }
@@ -30,7 +33,7 @@ protected:
     // Runs the loop until the script expression is true.
     bool RunUntil(const std::string& expression)
     {
-        return Test::RunLoopUntil([&] { return Eval(expression).ToBoolean(); });
+        return RunLoopUntil([&] { return Eval(expression).ToBoolean(); });
     }
 
     // Stops the timer of the global and clears the global.
@@ -48,7 +51,8 @@ TEST_F(TimerScriptTest, CreateInstanceMakesATimerWithObjectAndTimerMethods)
     EXPECT_EQ(Eval("t1:GetType()").GetString(), "Timer");
     for (const char* method : {"SetInterval", "Start", "Stop", "AddCallBack", "SetID", "GetID",
                                "CheckType", "GetType", "__gc"})
-        EXPECT_TRUE(Eval(std::string("type(t1.") + method + ") == 'function'").ToBoolean()) << method;
+        EXPECT_TRUE(Eval(std::string("type(t1.") + method + ") == 'function'").ToBoolean())
+            << method;
 
     Timer* timer = Global("t1");
     ASSERT_NE(timer, nullptr);
@@ -65,10 +69,12 @@ TEST_F(TimerScriptTest, WrongArgumentsRaiseScriptErrors)
     Run("t2 = Timer.CreateInstance()");
     const auto dotCall = Run("t2.Start()");
     ASSERT_EQ(dotCall.size(), 1u);
-    EXPECT_NE(dotCall[0].find("bad argument #1"), std::string::npos) << dotCall[0];
+    EXPECT_NE(dotCall[0].find("bad argument #1 to 'Start'"), std::string::npos) << dotCall[0];
     const auto noNumber = Run("t2:SetInterval('soon')");
     ASSERT_EQ(noNumber.size(), 1u);
-    EXPECT_NE(noNumber[0].find("bad argument #2"), std::string::npos) << noNumber[0];
+    // Lua counts a method's arguments after the object.
+    EXPECT_NE(noNumber[0].find("bad argument #1 to 'SetInterval'"), std::string::npos)
+        << noNumber[0];
     EXPECT_EQ(Global("t2")->GetInterval(), 1000u);
     Drop("t2");
 }
@@ -100,7 +106,7 @@ TEST_F(TimerScriptTest, ATimerHasOneCallbackAndNilRemovesIt)
 
     // Without a callback the engine's subscribers still get every tick.
     Timer* timer = Global("t4");
-    Test::TickCounter counter(*timer);
+    TickCounter counter(*timer);
     Run("t4:AddCallBack(nil) seen4 = second4");
     ASSERT_TRUE(counter.RunTicks(3));
     EXPECT_TRUE(Eval("second4 == seen4").ToBoolean());
@@ -125,7 +131,7 @@ TEST_F(TimerScriptTest, AFailingCallbackIsReportedOnEveryTickAndTheTimerGoesOn)
 TEST_F(TimerScriptTest, ACallbackThatIsNotAFunctionIsReportedPerTick)
 {
     Run("t6 = Timer.CreateInstance() t6:SetInterval(10) t6:AddCallBack(42) t6:Start()");
-    Test::TickCounter counter(*Global("t6"));
+    TickCounter counter(*Global("t6"));
     ASSERT_TRUE(counter.RunTicks(2));
     EXPECT_EQ(capture.Take().size(), static_cast<size_t>(counter.ticks));
     Drop("t6");
@@ -136,7 +142,8 @@ TEST_F(TimerScriptTest, AnUnreferencedTimerTicksOnAfterAFullCollection)
     // The script object dies; the timer keeps its creation reference and its callback.
     Run("ticks7 = 0 seen7 = setmetatable({}, {__mode = 'v'})"
         " local function start() local t = Timer.CreateInstance() seen7[1] = t"
-        "   t:SetInterval(10) t:AddCallBack(function() if ticks7 then ticks7 = ticks7 + 1 end end) t:Start() end"
+        "   t:SetInterval(10) t:Start()"
+        "   t:AddCallBack(function() if ticks7 then ticks7 = ticks7 + 1 end end) end"
         " start() collectgarbage('collect') collectgarbage('collect')");
     EXPECT_TRUE(Eval("seen7[1] == nil").ToBoolean()) << "the script object was not collected";
     ASSERT_TRUE(RunUntil("ticks7 >= 3"));

@@ -12,6 +12,7 @@ namespace Sarnic {
 namespace {
 
 using Test::Metronome;
+using Test::RunLoopUntil;
 using Test::TickCounter;
 
 // A timer held by the test with its creation reference.
@@ -95,7 +96,7 @@ TEST(TimerTest, TwoTimersTickIndependently)
         first->Start();
         second->Start();
         ASSERT_TRUE(
-            Test::RunLoopUntil([&] { return firstTicks.ticks >= 3 && secondTicks.ticks >= 3; }));
+            RunLoopUntil([&] { return firstTicks.ticks >= 3 && secondTicks.ticks >= 3; }));
         EXPECT_EQ(firstTicks.sender, first.timer);
         EXPECT_EQ(secondTicks.sender, second.timer);
 
@@ -152,7 +153,7 @@ TEST(TimerTest, AHandlerMayReleaseTheLastReference)
     timer->SetInterval(10);
     TickReaction reaction(timer, TickReaction::Action::Release);
     timer->Start();
-    ASSERT_TRUE(Test::RunLoopUntil([&] { return reaction.ticks == 1; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return reaction.ticks == 1; }));
     EXPECT_EQ(Object::LiveCount(), live);
     Metronome metronome;
     ASSERT_TRUE(metronome.RunBeats(5));
@@ -169,7 +170,7 @@ TEST(TimerTest, AHandlerMayStopOrRetuneItsTimer)
     TickReaction retuning(retuned.timer, TickReaction::Action::Retune);
     stopped->Start();
     retuned->Start();
-    ASSERT_TRUE(Test::RunLoopUntil([&] { return retuning.ticks >= 3; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return retuning.ticks >= 3; }));
     EXPECT_EQ(stopping.ticks, 1);
     EXPECT_FALSE(stopped->IsRunning());
     EXPECT_TRUE(retuned->IsRunning());

@@ -1,0 +1,61 @@
+#include "elements/TextureSerializer.h"
+
+#include "elements/Texture.h"
+#include "markup/AttributeReaders.h"
+#include "markup/ElementIndex.h"
+#include "markup/ViewSerializer.h"
+#include "object/View.h"
+
+namespace Sarnic {
+
+void TextureSerializer::Read(const snOrvixTag* element, Texture* texture) const
+{
+    if (!texture)
+        return;
+    ObjectSerializer::Read(element, texture);
+    texture->SetVisible(GetAttrBool("visible", element, texture->GetVisible()));
+    const char* path = snGetOrvixTagAttr(element, "value");
+    if (path)
+        texture->SetSource(path);
+
+    const int count = snGetOrvixTagSubTagCount(element);
+    for (int i = 0; i < count; ++i) {
+        const snOrvixTag* child = snGetOrvixTagSubTag(element, i, 0);
+        const ElementIndexEntry* entry = FindElement(snGetOrvixTagName(child), IN_TEXTURE);
+        if (!entry || entry->kind != ElementKind::REGION)
+            continue;
+        auto* region = new TextureRegion();
+        TextureRegionSerializer().Read(child, region);
+        if (!region->GetHandle() && path)
+            region->SetSource(path);
+        texture->AddRegion(region);
+    }
+}
+
+void TextureRegionSerializer::Read(const snOrvixTag* element, TextureRegion* region) const
+{
+    if (!region)
+        return;
+    region->SetAnchors(
+        static_cast<uint8_t>(GetAttrInt("anchors", element, region->GetAnchors())));
+    region->SetSourceRect(GetAttrRect("source", element, region->GetSourceRect()));
+    region->SetMargin(GetAttrRect("margin", element, region->GetMargin()));
+    if (const char* path = snGetOrvixTagAttr(element, "value"))
+        region->SetSource(path);
+}
+
+void RegisterTextureReader()
+{
+    ViewPartReader reader{
+        [](const snOrvixTag* element, ViewReading& reading) {
+            Texture* texture = TextureSerializer::CreateFromTag(snGetOrvixTagName(element), element);
+            if (!texture)
+                return;
+            reading.GetView().AddTexture(texture);
+            texture->Release();
+        },
+        nullptr};
+    RegisterViewPartReader(ElementKind::TEXTURE, reader);
+}
+
+} // namespace Sarnic

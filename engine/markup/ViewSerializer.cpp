@@ -1,0 +1,206 @@
+#include "markup/ViewSerializer.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/OrvixDocument.h"
+#include "markup/AttributeReaders.h"
+#include "markup/LayoutFactory.h"
+#include "markup/LayoutSerializer.h"
+#include "object/ListLayout.h"
+#include "object/View.h"
+#include "object/ViewParts.h"
+#include "platform/Platform.h"
+
+namespace Sarnic {
+
+namespace {
+
+struct PartReaderEntry {
+    ElementKind kind;
+    ViewPartReader reader;
+};
+
+std::vector<PartReaderEntry>& PartReaders()
+{
+    static std::vector<PartReaderEntry> readers;
+    return readers;
+}
+
+const ViewPartReader* FindPartReader(ElementKind kind)
+{
+    for (const PartReaderEntry& entry : PartReaders()) {
+        if (entry.kind == kind)
+            return &entry.reader;
+    }
+    return nullptr;
+}
+
+// Nested readings on the stack: views in views, templates, and readings that scripts start
+// while markup is being read.
+int readDepth = 0;
+
+struct ReadDepthScope {
+    ReadDepthScope() { ++readDepth; }
+    ~ReadDepthScope() { --readDepth; }
+    ReadDepthScope(const ReadDepthScope&) = delete;
+    ReadDepthScope& operator=(const ReadDepthScope&) = delete;
+};
+
+// "template": the value names a markup file whose "View" root is read into the view first
+// (with no callback: template parts are not reported). Answers whether it was applied.
+bool ApplyTemplate(const ViewSerializer& reader, const snOrvixTag* element, View& view)
+{
+    const char* name = snGetOrvixTagAttr(element, "template");
+    if (!name)
+        return false;
+    snOrvixTag* root = LoadOrvixDocument(name);
+    const char* rootName = snGetOrvixTagName(root);
+    const bool applied = rootName && std::strcmp(rootName, View::TypeName) == 0;
+    if (applied)
+        reader.Read(root, &view, nullptr);
+    snDeleteOrvixTag(root);
+    return applied;
+}
+
+// After a template: the direct child the element's "id" names, when its class is the
+// element's, is read again from the element and reported. Answers whether it was.
+bool ReReadTemplateChild(const snOrvixTag* element, ElementKind kind, ViewReading& reading)
+{
+    const char* name = snGetOrvixTagName(element);
+    UIObject* child = reading.GetView().GetChild(snGetOrvixTagAttr(element, "id"));
+    if (!child || std::strcmp(child->GetType(), name) != 0)
+        return false;
+    UIObject* reread = nullptr;
+    if (kind == ElementKind::VIEW) {
+        reread = ViewSerializer::ReadInto(child, element, reading.GetCallback());
+    } else if (const ViewPartReader* part = FindPartReader(kind); part && part->readInto) {
+        reread = part->readInto(child, element, reading.GetCallback());
+    }
+    if (!reread)
+        return false;
+    reading.Report(element, reread);
+    return true;
+}
+
+void ReadChildElement(const snOrvixTag* element, bool templateApplied, ViewReading& reading)
+{
+    const ElementIndexEntry* entry = FindElement(snGetOrvixTagName(element), IN_VIEW);
+    if (!entry)
+        return;
+    if (templateApplied && ReReadTemplateChild(element, entry->kind, reading))
+        return;
+    switch (entry->kind) {
+    case ElementKind::VIEW:
+        reading.AdoptChild(ViewSerializer::CreateFromTag(snGetOrvixTagName(element), element,
+                                                         reading.GetCallback()),
+                           element);
+        break;
+    case ElementKind::LAYOUT:
+        reading.KeepLayout(CreateFromType<LayoutSerializer>(element, LayoutFactory::Instance()));
+        break;
+    case ElementKind::EVENT_HANDLERS:
+        break; // read with the attributes of every visual object
+    default:
+        if (const ViewPartReader* part = FindPartReader(entry->kind))
+            part->read(element, reading);
+        break;
+    }
+}
+
+} // namespace
+
+// Reading ----------------------------------------------------------------------------------
+
+void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallback callback) const
+{
+    if (!view)
+        return;
+    if (readDepth >= kMaxReadDepth) {
+        Platform::DebugOutput(("[View]: markup nested deeper than " +
+                               std::to_string(kMaxReadDepth) + " levels is not read")
+                                  .c_str());
+        return;
+    }
+    ReadDepthScope depth;
+    const bool templateApplied = ApplyTemplate(*this, element, *view);
+    UIObjectSerializer::Read(element, view);
+    view->floating_ = GetAttrBool("floating", element, view->floating_);
+
+    ViewReading reading(*view, callback);
+    const int count = snGetOrvixTagSubTagCount(element);
+    for (int i = 0; i < count; ++i)
+        ReadChildElement(snGetOrvixTagSubTag(element, i, 0), templateApplied, reading);
+    reading.Finish();
+    view->GatherFloating();
+}
+
+// ViewReading ------------------------------------------------------------------------------
+
+ViewReading::~ViewReading()
+{
+    if (controller_)
+        controller_->Release();
+    if (layout_)
+        layout_->Release();
+}
+
+void ViewReading::AdoptChild(UIObject* child, const snOrvixTag* element)
+{
+    if (!child)
+        return;
+    if (view_.LinkChild(child))
+        Report(element, child);
+    child->Release();
+}
+
+void ViewReading::Report(const snOrvixTag* element, UIObject* object) const
+{
+    if (callback_)
+        callback_(element, object);
+}
+
+void ViewReading::KeepController(ViewController* controller)
+{
+    if (ViewController* old = std::exchange(controller_, controller))
+        old->Release();
+}
+
+void ViewReading::KeepLayout(Layout* layout)
+{
+    if (Layout* old = std::exchange(layout_, layout))
+        old->Release();
+}
+
+void ViewReading::Finish()
+{
+    if (ViewController* controller = std::exchange(controller_, nullptr)) {
+        view_.SetController(controller);
+        controller->Release();
+    }
+    if (Layout* layout = std::exchange(layout_, nullptr)) {
+        view_.SetLayout(layout);
+        layout->Release();
+    } else {
+        view_.LockUpdate();
+        view_.Relayout();
+        view_.UnlockUpdate(true);
+    }
+}
+
+// Registration -----------------------------------------------------------------------------
+
+void RegisterViewPartReader(ElementKind kind, const ViewPartReader& reader)
+{
+    if (reader.read && !FindPartReader(kind))
+        PartReaders().push_back(PartReaderEntry{kind, reader});
+}
+
+void RegisterLayoutTypes()
+{
+    LayoutNodeCreator<ListLayout>::RegisterNode();
+}
+
+} // namespace Sarnic

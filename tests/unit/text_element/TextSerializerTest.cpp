@@ -1,0 +1,118 @@
+#include "elements/TextSerializer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DebugCapture.h"
+#include "ElementMarkup.h"
+#include "elements/Image.h"
+#include "elements/Text.h"
+
+namespace Sarnic {
+namespace {
+
+using Test::DebugCapture;
+using Test::ElementMarkup;
+
+// A text read from markup text; released with the holder.
+struct ReadText {
+    explicit ReadText(const std::string& text) : markup(text)
+    {
+        object = TextSerializer::CreateFromTag(markup.Name(), markup.Root());
+    }
+    ~ReadText()
+    {
+        if (object)
+            object->Release();
+    }
+    ElementMarkup markup;
+    Text* object = nullptr;
+};
+
+TEST(TextSerializerTest, ReadsTheVisualAttributesThenItsOwn)
+{
+    ReadText read("<Text id=\"caption\" size=\"80,14\" blendValue=\"200\" value=\"Hello\""
+                  " font=\"title\" color=\"0x80FF0000\" align=\"37\"/>");
+    ASSERT_NE(read.object, nullptr);
+    const Text& t = *read.object;
+    EXPECT_STREQ(t.GetID(), "caption");
+    EXPECT_EQ(t.GetSize(), SNSize(80, 14));
+    EXPECT_EQ(t.GetBlendValue(), 200);
+    EXPECT_TRUE(t.GetTransparent());
+    EXPECT_EQ(t.GetText(), "Hello");
+    EXPECT_EQ(t.GetFont(), "title");
+    EXPECT_EQ(t.GetColor().Value(), 0x80FF0000u);
+    EXPECT_EQ(t.GetAlign(), 37u);
+}
+
+// Attribute forms, right and wrong. Colours and integers that do not parse read as 0;
+// booleans keep the default; nothing is reported.
+struct FormCase {
+    const char* attributes;
+    const char* text;
+    uint32_t color;
+    uint32_t align;
+    bool transparent;
+};
+
+class TextAttributeFormTest : public testing::TestWithParam<FormCase> {};
+
+TEST_P(TextAttributeFormTest, ReadsLikeTheRuntimeConversions)
+{
+    const FormCase& c = GetParam();
+    DebugCapture capture;
+    ReadText read(std::string("<Text ") + c.attributes + "/>");
+    ASSERT_NE(read.object, nullptr);
+    EXPECT_EQ(read.object->GetText(), c.text);
+    EXPECT_EQ(read.object->GetColor().Value(), c.color);
+    EXPECT_EQ(read.object->GetAlign(), c.align);
+    EXPECT_EQ(read.object->GetTransparent(), c.transparent);
+    EXPECT_EQ(read.object->GetFont(), "");
+    EXPECT_TRUE(capture.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TextAttributeFormTest,
+    testing::Values(
+        FormCase{"", "", 0xFF000000, 0, true},
+        FormCase{"color=\"FF00FF00\"", "", 0xFF00FF00, 0, true},
+        FormCase{"color=\"0xff0000ff\"", "", 0xFF0000FF, 0, true},
+        FormCase{"color=\"12\"", "", 0x12, 0, true},
+        FormCase{"color=\"zz\"", "", 0, 0, true},
+        FormCase{"color=\"\"", "", 0, 0, true},
+        FormCase{"color=\"1FFFFFFFF\"", "", 0xFFFFFFFF, 0, true},
+        FormCase{"align=\"5x\"", "", 0xFF000000, 5, true},
+        FormCase{"align=\"x\"", "", 0xFF000000, 0, true},
+        FormCase{"align=\"-1\"", "", 0xFF000000, 0xFFFFFFFF, true},
+        FormCase{"transparent=\"false\"", "", 0xFF000000, 0, false},
+        FormCase{"transparent=\"no\"", "", 0xFF000000, 0, true},
+        FormCase{"value=\"\"", "", 0xFF000000, 0, true},
+        FormCase{"value=\"a &amp; b\"", "a & b", 0xFF000000, 0, true},
+        FormCase{"value=\"\xC3\xA9t\xC3\xA9\"", "\xC3\xA9t\xC3\xA9", 0xFF000000, 0, true}));
+
+TEST(TextSerializerTest, OnlyTheExactElementNameMakesAText)
+{
+    for (const char* markup : {"<text value=\"a\"/>", "<TEXT/>", "<Image/>", "<View/>"}) {
+        ReadText read(markup);
+        EXPECT_EQ(read.object, nullptr) << markup;
+    }
+}
+
+TEST(TextSerializerTest, ReadsIntoExistingTextsOnly)
+{
+    ElementMarkup markup("<Text value=\"again\" color=\"FF112233\"/>");
+    Text* text = Text::CreateInstance();
+    text->SetValue(SNData("first"));
+    EXPECT_EQ(TextSerializer::ReadInto(text, markup.Root()), text);
+    EXPECT_EQ(text->GetText(), "again");
+    EXPECT_EQ(text->GetColor().Value(), 0xFF112233u);
+    Image* image = Image::CreateInstance();
+    EXPECT_EQ(TextSerializer::ReadInto(image, markup.Root()), nullptr);
+    EXPECT_EQ(TextSerializer::ReadInto(nullptr, markup.Root()), nullptr);
+    image->Release();
+    text->Release();
+}
+
+} // namespace
+} // namespace Sarnic
