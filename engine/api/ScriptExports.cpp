@@ -4,6 +4,20 @@
 #include "object/ScriptObject.h"
 #include "script/ScriptEngine.h"
 
+#include <unordered_set>
+
+namespace {
+
+// The references handed to hosts. luaL_unref of a reference that was never handed out (or
+// twice) would corrupt the registry's free list, so only these are given back.
+std::unordered_set<int32_t>& HostReferences()
+{
+    static std::unordered_set<int32_t> references;
+    return references;
+}
+
+} // namespace
+
 extern "C" {
 
 SNENGINE_API snEngineScriptState* SNENGINE_CALL snGetScriptState(void)
@@ -13,19 +27,30 @@ SNENGINE_API snEngineScriptState* SNENGINE_CALL snGetScriptState(void)
 
 SNENGINE_API int32_t SNENGINE_CALL snGetLuaObj(snEngineObject* object)
 {
-    lua_State* state = Sarnic::ScriptEngine::Instance().GetState();
+    Sarnic::ScriptEngine& engine = Sarnic::ScriptEngine::Instance();
+    lua_State* state = engine.GetState();
     if (!object || !state)
         return -1;
-    // An object without a script class pushes nil, and luaL_ref answers its nil reference.
-    Sarnic::PushObject(state, object);
-    return luaL_ref(state, LUA_REGISTRYINDEX);
+    int32_t reference = LUA_REFNIL;
+    // The push allocates, and a failed allocation raises outside any script.
+    const bool pushed = engine.Protect([&] {
+        // An object without a script class pushes nil, and luaL_ref answers its nil reference.
+        Sarnic::PushObject(state, object);
+        reference = luaL_ref(state, LUA_REGISTRYINDEX);
+    });
+    if (!pushed)
+        return -1;
+    if (reference != LUA_REFNIL)
+        HostReferences().insert(reference);
+    return reference;
 }
 
 SNENGINE_API void SNENGINE_CALL snReleaseLuaObj(int32_t reference)
 {
     lua_State* state = Sarnic::ScriptEngine::Instance().GetState();
-    if (state)
-        luaL_unref(state, LUA_REGISTRYINDEX, reference);
+    if (!state || HostReferences().erase(reference) == 0)
+        return;
+    luaL_unref(state, LUA_REGISTRYINDEX, reference);
 }
 
 } // extern "C"

@@ -17,6 +17,10 @@ constexpr ElementIndexEntry kElementIndex[] = {
     {"Text", ElementKind::TEXT, IN_VIEW},
     {"Texture", ElementKind::TEXTURE, IN_VIEW},
     {"Region", ElementKind::REGION, IN_TEXTURE},
+    {"Template", ElementKind::TEMPLATE, IN_VIEW | IN_RESOURCE},
+    {"Script", ElementKind::SCRIPT, IN_APPLICATION | IN_VIEW},
+    {"Resource", ElementKind::RESOURCE, IN_APPLICATION},
+    {"Application", ElementKind::APPLICATION, IN_DOCUMENT},
 };
 
 } // namespace

@@ -10,6 +10,10 @@ enum ElementPlace : unsigned {
     IN_TEXT = 1u << 3,
     IN_EDIT = 1u << 4,
     IN_TEXTURE = 1u << 5,
+    // The content of a resource: the "Resource" element or the root of its "src" document.
+    IN_RESOURCE = 1u << 6,
+    // The root of a document.
+    IN_DOCUMENT = 1u << 7,
     // Any visual element.
     IN_VISUAL = IN_VIEW | IN_IMAGE | IN_TEXT | IN_EDIT,
 };
@@ -32,6 +36,14 @@ enum class ElementKind {
     TEXTURE,
     // "Region": a piece of an image pinned to the view's edges, part of a texture.
     REGION,
+    // "Template": view markup kept for reuse, in a view or a template resource.
+    TEMPLATE,
+    // "Script": script code run where it stands, then discarded.
+    SCRIPT,
+    // "Resource": fonts or templates of an application, registered, then discarded.
+    RESOURCE,
+    // "Application": the root of an application document.
+    APPLICATION,
 };
 
 struct ElementIndexEntry {

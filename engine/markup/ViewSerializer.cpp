@@ -9,6 +9,7 @@
 #include "markup/AttributeReaders.h"
 #include "markup/LayoutFactory.h"
 #include "markup/LayoutSerializer.h"
+#include "markup/TemplateAttribute.h"
 #include "object/ListLayout.h"
 #include "object/View.h"
 #include "object/ViewParts.h"
@@ -48,22 +49,6 @@ struct ReadDepthScope {
     ReadDepthScope(const ReadDepthScope&) = delete;
     ReadDepthScope& operator=(const ReadDepthScope&) = delete;
 };
-
-// "template": the value names a markup file whose "View" root is read into the view first
-// (with no callback: template parts are not reported). Answers whether it was applied.
-bool ApplyTemplate(const ViewSerializer& reader, const snOrvixTag* element, View& view)
-{
-    const char* name = snGetOrvixTagAttr(element, "template");
-    if (!name)
-        return false;
-    snOrvixTag* root = LoadOrvixDocument(name);
-    const char* rootName = snGetOrvixTagName(root);
-    const bool applied = rootName && std::strcmp(rootName, View::TypeName) == 0;
-    if (applied)
-        reader.Read(root, &view, nullptr);
-    snDeleteOrvixTag(root);
-    return applied;
-}
 
 // After a template: the direct child the element's "id" names, when its class is the
 // element's, is read again from the element and reported. Answers whether it was.
@@ -125,7 +110,7 @@ void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallb
         return;
     }
     ReadDepthScope depth;
-    const bool templateApplied = ApplyTemplate(*this, element, *view);
+    const bool templateApplied = ApplyTemplateAttribute(*this, element, *view);
     UIObjectSerializer::Read(element, view);
     view->floating_ = GetAttrBool("floating", element, view->floating_);
 

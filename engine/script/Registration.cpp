@@ -35,6 +35,10 @@ void LuaFunctionRegistration::Register(lua_State* state, bool global) const
 void ScriptRegistration::Register(lua_State* state, bool global) const
 {
     ScriptEngine& engine = ScriptEngine::Instance();
+    if (!text_) {
+        RegisterNext(state, global);
+        return;
+    }
     const char* chunkName = chunkName_ ? chunkName_ : text_;
     if (luaL_loadbuffer(state, text_, std::strlen(text_), chunkName) != 0) {
         engine.ReportError();

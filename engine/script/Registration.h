@@ -104,8 +104,8 @@ using RegisterMethodsFunction = void (*)(int tableRef);
 
 // Creates the class method table named by the type name (kept in the registry under that
 // name), sets its "__index" to itself and fills it with registerMethods. A class whose
-// table exists already is left alone; a null type name does nothing. The first call
-// creates the script state.
+// table exists already is left alone; a null or empty type name does nothing (classes
+// with the empty name have no script class). The first call creates the script state.
 void RegisterScriptClass(const char* typeName, RegisterMethodsFunction registerMethods);
 
 } // namespace Sarnic

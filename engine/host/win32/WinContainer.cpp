@@ -4,7 +4,7 @@
 
 #include "core/Utf.h"
 #include "host/InputFocus.h"
-#include "object/UIObject.h"
+#include "object/View.h"
 
 namespace Sarnic {
 
@@ -75,11 +75,11 @@ HWND WinContainer::Create(const char* caption, const SNRect& rect)
     return hwnd;
 }
 
-void WinContainer::SetRootView(UIObject* view)
+void WinContainer::SetRootView(View* view)
 {
     if (view == root_)
         return;
-    if (UIObject* old = root_) {
+    if (View* old = root_) {
         old->InvalidateEvent.Remove(MakeDelegate(this, &WinContainer::Invalidated));
         root_ = nullptr;
         old->Release();

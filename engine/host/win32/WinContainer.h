@@ -13,6 +13,7 @@ struct snGraphicCanvas;
 namespace Sarnic {
 
 class UIObject;
+class View;
 
 namespace Test {
 class WinContainerProbe;
@@ -45,8 +46,8 @@ public:
     void SetHost(ContainerHost* host) { host_ = host; }
     // Holds one reference to the view, repaints what it invalidates and moves and sizes the
     // window to the view's rectangle. Null lets the old view go.
-    void SetRootView(UIObject* view);
-    UIObject* GetRootView() const { return root_; }
+    void SetRootView(View* view);
+    View* GetRootView() const { return root_; }
     // The desktop work area in screen coordinates.
     static SNRect GetWorkArea();
 
@@ -93,7 +94,7 @@ private:
     LRESULT OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
 
-    UIObject* root_ = nullptr;
+    View* root_ = nullptr;
     ContainerHost* host_ = nullptr;
     // Non-zero while a leave notification has been requested.
     uint32_t mouseTracking_ = 0;

@@ -2,9 +2,8 @@
 // background and the border bands, the cursors of the bands, and the focused object's
 // keyboard input.
 #include "host/InputFocus.h"
-#include "host/RootHitTest.h"
 #include "host/win32/WinContainer.h"
-#include "object/UIObject.h"
+#include "object/View.h"
 
 namespace Sarnic {
 
@@ -14,7 +13,7 @@ namespace {
 // the window, which lets the view go while it is still dispatching.
 class RootHold {
 public:
-    explicit RootHold(UIObject* root) : root_(root)
+    explicit RootHold(View* root) : root_(root)
     {
         if (root_)
             root_->AddRef();
@@ -27,12 +26,12 @@ public:
     RootHold(const RootHold&) = delete;
     RootHold& operator=(const RootHold&) = delete;
 
-    UIObject* get() const { return root_; }
-    UIObject* operator->() const { return root_; }
+    View* get() const { return root_; }
+    View* operator->() const { return root_; }
     explicit operator bool() const { return root_ != nullptr; }
 
 private:
-    UIObject* root_;
+    View* root_;
 };
 
 // The resize bands along the window's edges, corners first.
@@ -130,7 +129,7 @@ void WinContainer::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
 {
     const SNPoint point = PointFrom(lParam);
     RootHold root{root_};
-    if (root && RootDeepHitTest(*root.get(), point)) {
+    if (root && root->DeepHitTest(point)) {
         CaptureMouse();
         bool handled = true;
         root->DispatchMouseDown(point, UIObject::kLeftButton, static_cast<unsigned>(wParam),

@@ -4,7 +4,7 @@
 
 #include "host/win32/LayeredUpdater.h"
 #include "host/win32/WinContainer.h"
-#include "object/UIObject.h"
+#include "object/View.h"
 
 namespace Sarnic {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostTestSupport.h"
-#include "StandInView.h"
+#include "TestViews.h"
 #include "VisualTestObjects.h"
 #include "object/HoverTracker.h"
 
@@ -18,11 +18,9 @@ protected:
 
     void SetUp() override
     {
-        root = StandInView::CreateInstance();
+        root = RecordingView::CreateInstance();
         root->SetRect(kRootRect, false);
-        box = ColorBox::CreateInstance();
-        box->color = 0xFFFF0000;
-        root->Add(box, kBoxRect);
+        box = AddBox(*root, kBoxRect, 0xFFFF0000);
         container = new WinContainer;
         host.container = container;
         hwnd = container->Create("Test", SNRect(0, 0, 10, 10));
@@ -38,7 +36,6 @@ protected:
         PumpMessages();
         // The hover tracker holds the object the mouse entered last.
         HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
-        box->Release();
         root->Release();
     }
 
@@ -49,7 +46,6 @@ protected:
         ShowWindow(hwnd, SW_SHOWNA);
         InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
-        PumpMessages();
     }
 
     RECT WindowRect() const
@@ -59,8 +55,8 @@ protected:
         return r;
     }
 
-    StandInView* root = nullptr;
-    ColorBox* box = nullptr;
+    RecordingView* root = nullptr;
+    ColorBox* box = nullptr; // the root's child
     TestHost host;
     WinContainer* container = nullptr;
     HWND hwnd = nullptr;

@@ -4,7 +4,7 @@
 #include <snGraphic.h>
 
 #include "HostTestSupport.h"
-#include "StandInView.h"
+#include "TestViews.h"
 
 namespace Sarnic::Test {
 namespace {
@@ -29,7 +29,7 @@ struct OwnedHandles {
     HBITMAP bitmap;
 };
 
-OwnedHandles OpenPaintAndCloseContainer(StandInView* root)
+OwnedHandles OpenPaintAndCloseContainer(View* root)
 {
     TestHost host;
     host.container = new WinContainer;
@@ -37,6 +37,7 @@ OwnedHandles OpenPaintAndCloseContainer(StandInView* root)
     host.container->SetHost(&host);
     host.container->SetRootView(root);
     ShowWindow(hwnd, SW_SHOWNA);
+    InvalidateRect(hwnd, nullptr, TRUE);
     UpdateWindow(hwnd);
     SendMouse(hwnd, WM_MOUSEMOVE, 5, 5);
     SendMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
@@ -49,9 +50,9 @@ OwnedHandles OpenPaintAndCloseContainer(StandInView* root)
 
 TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
 {
-    StandInView* root = StandInView::CreateInstance();
+    View* root = View::CreateInstance();
     root->SetRect(SNRect(30, 30, 130, 90), false);
-    root->color = 0xFF00FF00;
+    AddBox(*root, SNRect(10, 10, 90, 50), 0xFF00FF00);
     // The first cycle registers the class and loads what the system loads once.
     OpenPaintAndCloseContainer(root);
     const GuiCounts before = Counts();

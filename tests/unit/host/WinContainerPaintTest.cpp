@@ -1,5 +1,9 @@
 // The window container's paint: only the dirty rectangle is cleared, redrawn, copied into
 // the bitmap and pushed; the bitmap holds what the root view drew, with its alpha.
+//
+// Most cases paint the hidden window by sending WM_PAINT: the paint works from the
+// container's own dirty rectangle, and a window that was never shown closes at once under
+// Wine without a window manager (a shown one waits two seconds for it).
 #include "ContainerFixture.h"
 
 namespace Sarnic::Test {
@@ -17,12 +21,12 @@ protected:
     // Paints now and answers the pushes.
     std::vector<Push> PaintNow(LayeredUpdaterProbe& probe)
     {
-        UpdateWindow(hwnd);
+        SendMessageW(hwnd, WM_PAINT, 0, 0);
         return probe.Take();
     }
 };
 
-TEST_F(WinContainerPaintTest, TheFirstPaintDrawsAndPushesTheWholeWindow)
+TEST_F(WinContainerPaintTest, TheFirstPaintOfTheShownWindowDrawsAndPushesItAll)
 {
     LayeredUpdaterProbe probe;
     ShowAndPaint();
@@ -42,7 +46,7 @@ TEST_F(WinContainerPaintTest, TheFirstPaintDrawsAndPushesTheWholeWindow)
 TEST_F(WinContainerPaintTest, TheBitmapHoldsTheViewsPixelsWithTheirAlpha)
 {
     box->color = 0x80FF0000; // half-transparent red, premultiplied in the bitmap
-    ShowAndPaint();
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
     EXPECT_EQ(Pixel(0, 0), 0u); // the empty background is fully transparent
     const uint32_t inside = Pixel(30, 30);
     EXPECT_EQ(inside >> 24, 0x80u);
@@ -53,8 +57,8 @@ TEST_F(WinContainerPaintTest, TheBitmapHoldsTheViewsPixelsWithTheirAlpha)
 
 TEST_F(WinContainerPaintTest, OnlyTheDirtyRectangleIsRedrawnAndPushed)
 {
-    ShowAndPaint();
     LayeredUpdaterProbe probe;
+    PaintNow(probe);
     root->drawn.clear();
     box->drawn.clear();
     box->color = 0xFF0000FF;
@@ -77,8 +81,8 @@ TEST_F(WinContainerPaintTest, OnlyTheDirtyRectangleIsRedrawnAndPushed)
 
 TEST_F(WinContainerPaintTest, InvalidationsBeforeOnePaintJoinIntoOneArea)
 {
-    ShowAndPaint();
     LayeredUpdaterProbe probe;
+    PaintNow(probe);
     root->drawn.clear();
     box->Invalidate(SNRect(0, 0, 4, 4));   // root (20, 20, 24, 24)
     root->Invalidate(SNRect(100, 60, 110, 70));
@@ -92,8 +96,8 @@ TEST_F(WinContainerPaintTest, InvalidationsBeforeOnePaintJoinIntoOneArea)
 
 TEST_F(WinContainerPaintTest, AreasOutsideTheWindowAreCutAway)
 {
-    ShowAndPaint();
     LayeredUpdaterProbe probe;
+    PaintNow(probe);
     root->drawn.clear();
     root->Invalidate(SNRect(190, 90, 400, 300));
     PaintNow(probe);
@@ -102,15 +106,15 @@ TEST_F(WinContainerPaintTest, AreasOutsideTheWindowAreCutAway)
 
 TEST_F(WinContainerPaintTest, AResizeRecreatesTheBitmapAndRepaintsEverything)
 {
-    ShowAndPaint();
-    const void* oldBits = WinContainerProbe::Surface(*container).GetBits();
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
+    HBITMAP oldBitmap = DibSurfaceProbe::Bitmap(WinContainerProbe::Surface(*container));
     root->drawn.clear();
     SetWindowPos(hwnd, nullptr, 0, 0, 120, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(root->GetSize(), SNSize(120, 60));
     EXPECT_EQ(WinContainerProbe::Dirty(*container), SNRect(0, 0, 120, 60));
     EXPECT_NE(WinContainerProbe::Surface(*container).GetBits(), nullptr);
-    EXPECT_NE(WinContainerProbe::Surface(*container).GetBits(), oldBits);
-    UpdateWindow(hwnd);
+    EXPECT_EQ(GetObjectType(oldBitmap), 0u);
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
     EXPECT_EQ(root->drawn, std::vector<SNRect>{SNRect(0, 0, 120, 60)});
 }
 
@@ -131,7 +135,7 @@ TEST_F(WinContainerPaintTest, AMinimizedWindowGetsNoUpdateAndForgetsItsDirtyArea
 TEST_F(WinContainerPaintTest, WithoutTheIndirectUpdateThePlainUpdateStillPaints)
 {
     LayeredUpdaterProbe probe(/*plainOnly=*/true);
-    ShowAndPaint();
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
     EXPECT_TRUE(probe.Take().empty());
     EXPECT_FALSE(root->drawn.empty());
     EXPECT_EQ(Pixel(30, 30), 0xFFFF0000u);

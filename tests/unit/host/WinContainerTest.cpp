@@ -89,13 +89,13 @@ TEST_F(WinContainerTest, HoldsOneReferenceToItsRootViewUntilTheWindowIsDestroyed
 
 TEST_F(WinContainerTest, ReplacingTheRootViewStopsRepaintsOfTheOldOne)
 {
-    StandInView* other = StandInView::CreateInstance();
+    View* other = View::CreateInstance();
     other->SetRect(SNRect(10, 10, 60, 50), false);
     container->SetRootView(other);
     EXPECT_EQ(root->AddRef(), 2);
     root->Release();
     EXPECT_EQ(WindowRect().right, 60);
-    ShowAndPaint();
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
     root->Update();
     EXPECT_TRUE(WinContainerProbe::Dirty(*container).IsEmpty());
     container->SetRootView(nullptr);

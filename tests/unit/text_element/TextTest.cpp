@@ -141,7 +141,7 @@ constexpr int kCanvasHeight = 30;
 
 class TextDrawTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Test::RegisterTextTestFonts(); }
+    static void SetUpTestSuite() { Sarnic::Test::RegisterTextTestFonts(); }
 
     void SetUp() override
     {
@@ -197,7 +197,8 @@ protected:
 
     std::vector<uint32_t> DrawOnce(uint8_t alpha = 255)
     {
-        FillSolidRectEx(canvas, 0, nullptr, SN_GRAPHIC_FILL_COPY);
+        const snGraphicRect all{0, 0, kCanvasWidth, kCanvasHeight};
+        FillSolidRectEx(canvas, 0, &all, SN_GRAPHIC_FILL_COPY);
         EXPECT_TRUE(text->Draw(canvas, SNRect(0, 0, kCanvasWidth, kCanvasHeight), alpha));
         return Pixels();
     }
@@ -210,7 +211,7 @@ protected:
 // to the library.
 TEST_F(TextDrawTest, DrawsTheFadedPremultipliedColourInsideItsRectangle)
 {
-    text->SetValue(SNData(Test::kFullBlock));
+    text->SetValue(SNData(Sarnic::Test::kFullBlock));
     text->SetColor(Type::tagARGB(0xFF0000FF));
     Ink ink = InkOf(DrawOnce());
     ASSERT_TRUE(ink.any);
@@ -234,7 +235,7 @@ TEST_F(TextDrawTest, WithoutAFontDrawsWithTheDefaultOne)
     text->SetFont(kDefaultFontName);
     EXPECT_EQ(DrawOnce(), unnamed);
     // The test's other font is larger: a different picture.
-    text->SetFont(Test::kLargeFontName);
+    text->SetFont(Sarnic::Test::kLargeFontName);
     EXPECT_NE(DrawOnce(), unnamed);
 }
 

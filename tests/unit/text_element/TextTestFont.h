@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include <snOrvix.h>
 #include <snTextRender.h>
 
+#include "ElementMarkup.h"
 #include "elements/Text.h"
 
 namespace Sarnic::Test {
@@ -17,12 +17,7 @@ inline void RegisterFont(const std::string& name, int size)
 {
     const std::string markup = "<Font name=\"" + name + "\" file=\"" SN_FIXTURES_DIR
                                "/fonts/DejaVuSans.ttf\" size=\"" + std::to_string(size) + "\"/>";
-    snOrvixParser* parser = snCreateOrvixParser();
-    snParserOrvixBuffer(parser, markup.data(), static_cast<int>(markup.size()), 1);
-    snOrvixTag* font = snGetParserOrvix(parser, 1);
-    snDeleteOrvixParser(parser);
-    snRegisterFont(font);
-    snDeleteOrvixTag(font);
+    snRegisterFont(ElementMarkup(markup).Root());
 }
 
 // The default font and a larger one, from the fixture face (fonts stay for the process).

@@ -1,0 +1,32 @@
+#include "markup/TemplateSerializer.h"
+
+#include "markup/AttributeReaders.h"
+#include "markup/ViewSerializer.h"
+#include "object/View.h"
+
+namespace Sarnic {
+
+void TemplateSerializer::Read(const snOrvixTag* element, Template* templ) const
+{
+    if (!templ)
+        return;
+    ObjectSerializer::Read(element, templ);
+    templ->src_ = GetAttrString("src", element, templ->src_);
+    if (templ->src_.empty() && !templ->markup_)
+        templ->markup_ = snCloneOrvixTag(element);
+}
+
+void RegisterTemplateReader()
+{
+    RegisterViewPartReader(ElementKind::TEMPLATE,
+                           {[](const snOrvixTag* element, ViewReading& reading) {
+                                Template* templ = TemplateSerializer::CreateFromTag(
+                                    snGetOrvixTagName(element), element);
+                                reading.GetView().AddTemplate(templ);
+                                if (templ)
+                                    templ->Release();
+                            },
+                            nullptr});
+}
+
+} // namespace Sarnic

@@ -1,0 +1,184 @@
+#include "elements/Image.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ImageTestSupport.h"
+#include "elements/ImageAnimator.h"
+
+// Animated pictures on either loop: frames, their decoding, and the animator's set and
+// timer. Only order and counts are checked here; the exact times are ImageAnimatorClockTest's.
+
+namespace Sarnic {
+namespace {
+
+using Sarnic::Test::Fixture;
+using Sarnic::Test::FrameLog;
+using Sarnic::Test::ImageHolder;
+
+struct FrameCase {
+    uint32_t time;
+    int32_t frame;
+};
+
+class FrameAtTest : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameAtTest, FindsTheFrameOfTheLoopTime)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    ASSERT_TRUE(image->IsAnimated());
+    EXPECT_EQ(image->FrameAt(GetParam().time), GetParam().frame);
+}
+
+// Frames start at 0, 100 and 300 milliseconds; the loop takes 400.
+INSTANTIATE_TEST_SUITE_P(Times, FrameAtTest,
+                         testing::Values(FrameCase{0, 0}, FrameCase{50, 0}, FrameCase{99, 0},
+                                         FrameCase{100, 1}, FrameCase{299, 1},
+                                         FrameCase{300, 2}, FrameCase{399, 2},
+                                         FrameCase{400, 0}, FrameCase{450, 0},
+                                         FrameCase{700, 2}, FrameCase{4294967295u, 0}));
+
+TEST(ImageAnimationTest, AnAnimationJoinsTheAnimatorAndPlaysFromFrameZero)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    EXPECT_TRUE(image->IsAnimated());
+    EXPECT_TRUE(image->IsPlaying());
+    EXPECT_EQ(image->GetCurrentFrame(), 0);
+    EXPECT_EQ(image->GetAnimationTime(), 0u);
+    EXPECT_TRUE(ImageAnimator::Instance().Contains(image.image));
+    EXPECT_TRUE(ImageAnimator::Instance().IsRunning());
+    EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
+}
+
+TEST(ImageAnimationTest, ShowFrameAtDecodesTheFrameIntoTheTexture)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    image->SetSize({4, 4}, false);
+    FrameLog log(*image.image);
+    snGraphicTexture* texture = image->GetTexture();
+    EXPECT_TRUE(image->ShowFrameAt(150));
+    EXPECT_EQ(image->GetCurrentFrame(), 1);
+    EXPECT_EQ(image->GetAnimationTime(), 150u);
+    EXPECT_EQ(Sarnic::Test::TexturePixel(texture, 2, 2), Sarnic::Test::kOpaqueLime);
+    // The same frame again needs no decode and no redraw.
+    EXPECT_TRUE(image->ShowFrameAt(160));
+    EXPECT_EQ(image->GetAnimationTime(), 160u);
+    EXPECT_TRUE(image->ShowFrameAt(350));
+    EXPECT_EQ(Sarnic::Test::TexturePixel(texture, 2, 2), Sarnic::Test::kOpaqueBlue);
+    EXPECT_TRUE(image->ShowFrameAt(400));
+    EXPECT_EQ(Sarnic::Test::TexturePixel(texture, 2, 2), Sarnic::Test::kOpaqueRed);
+    EXPECT_EQ(log.frames, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(image->GetTexture(), texture);
+}
+
+TEST(ImageAnimationTest, StillPicturesHaveNoFramesToStep)
+{
+    ImageHolder image(Sarnic::Test::kRed);
+    EXPECT_EQ(image->FrameAt(150), 0);
+    EXPECT_FALSE(image->ShowFrameAt(150));
+    EXPECT_FALSE(image->Step());
+    EXPECT_EQ(image->GetCurrentFrame(), -1);
+}
+
+TEST(ImageAnimationTest, FilesWithoutDelaysStillAnimate)
+{
+    ImageHolder image(Fixture("image/nodelay.gif"));
+    EXPECT_TRUE(image->IsAnimated());
+    EXPECT_EQ(image->FrameAt(150), 1);
+}
+
+TEST(ImageAnimationTest, TheAnimatorTicksTheFramesOnInLoopOrder)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    FrameLog log(*image.image);
+    ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return log.frames.size() >= 4; }));
+    // Frames last 100, 200 and 100 milliseconds: each step of 10 ms shows the next one.
+    EXPECT_EQ(log.frames, (std::vector<int32_t>{1, 2, 0, 1}));
+}
+
+TEST(ImageAnimationTest, EveryPlayingImageIsSteppedByTheOneTimer)
+{
+    ImageHolder first(Sarnic::Test::kAnimation);
+    ImageHolder second(Fixture("image/nodelay.gif"));
+    ImageHolder still(Sarnic::Test::kRed);
+    EXPECT_EQ(ImageAnimator::Instance().Count(), 2u);
+    FrameLog a(*first.image);
+    FrameLog b(*second.image);
+    ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return !a.frames.empty() && !b.frames.empty(); }));
+}
+
+TEST(ImageAnimationTest, TheTimerRunsOnlyWhileAnImagePlays)
+{
+    ImageAnimator& animator = ImageAnimator::Instance();
+    EXPECT_FALSE(animator.IsRunning());
+    {
+        ImageHolder first(Sarnic::Test::kAnimation);
+        ImageHolder second(Sarnic::Test::kAnimation);
+        EXPECT_TRUE(animator.IsRunning());
+        first->SetSource(Sarnic::Test::kRed); // a still picture leaves the animator
+        EXPECT_FALSE(animator.Contains(first.image));
+        EXPECT_TRUE(animator.IsRunning());
+    }
+    EXPECT_FALSE(animator.IsRunning());
+    EXPECT_EQ(animator.Count(), 0u);
+    ImageHolder still(Sarnic::Test::kRed);
+    EXPECT_FALSE(animator.IsRunning());
+}
+
+TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    ASSERT_TRUE(image->ShowFrameAt(350));
+    image->SetValue(SNData(Sarnic::Test::kAnimation));
+    EXPECT_EQ(image->GetCurrentFrame(), 0);
+    EXPECT_EQ(image->GetAnimationTime(), 0u);
+    EXPECT_TRUE(image->IsPlaying());
+    EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
+    EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
+}
+
+// A redraw handler may drop images that the same tick would step next.
+class Dropper {
+public:
+    Dropper(Image& watched, Image*& victim) : watched_(watched), victim_(victim)
+    {
+        watched.InvalidateEvent.Add(MakeDelegate(this, &Dropper::Drop));
+    }
+    ~Dropper() { watched_.InvalidateEvent.Remove(MakeDelegate(this, &Dropper::Drop)); }
+
+private:
+    void Drop(const UIObject*, const Type::SNRect&)
+    {
+        if (victim_) {
+            victim_->Release();
+            victim_ = nullptr;
+        }
+    }
+    Image& watched_;
+    Image*& victim_;
+};
+
+TEST(ImageAnimationTest, AnImageDestroyedDuringATickIsNotStepped)
+{
+    Image* a = Image::CreateInstance();
+    Image* b = Image::CreateInstance();
+    a->SetSource(Sarnic::Test::kAnimation);
+    b->SetSource(Sarnic::Test::kAnimation);
+    // The set steps in address order: the first one's redraw drops the second before its
+    // turn in the same tick.
+    Image* first = a < b ? a : b;
+    Image* victim = a < b ? b : a;
+    {
+        Dropper drop(*first, victim);
+        ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return victim == nullptr; }));
+        EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
+    }
+    first->Release();
+    EXPECT_FALSE(ImageAnimator::Instance().IsRunning());
+}
+
+} // namespace
+} // namespace Sarnic

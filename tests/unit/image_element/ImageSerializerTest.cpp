@@ -1,0 +1,116 @@
+#include "elements/ImageSerializer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DebugCapture.h"
+#include "ElementMarkup.h"
+#include "ImageTestSupport.h"
+#include "elements/ImageAnimator.h"
+#include "elements/Text.h"
+
+namespace Sarnic {
+namespace {
+
+using Sarnic::Test::DebugCapture;
+using Sarnic::Test::ElementMarkup;
+
+// An image read from markup text; released with the holder.
+struct ReadImage {
+    explicit ReadImage(const std::string& text) : markup(text)
+    {
+        object = ImageSerializer::CreateFromTag(markup.Name(), markup.Root());
+    }
+    ~ReadImage()
+    {
+        if (object)
+            object->Release();
+    }
+    ElementMarkup markup;
+    Image* object = nullptr;
+};
+
+TEST(ImageSerializerTest, ReadsTheVisualAttributesThenLoadsTheValue)
+{
+    ReadImage read("<Image id=\"logo\" size=\"8,6\" margin=\"1,2,3,4\" blendValue=\"128\""
+                   " value=\"" + Sarnic::Test::kRed + "\"/>");
+    ASSERT_NE(read.object, nullptr);
+    const Image& image = *read.object;
+    EXPECT_STREQ(image.GetID(), "logo");
+    EXPECT_EQ(image.GetSize(), SNSize(8, 6)); // from markup, never from the 4x4 picture
+    EXPECT_EQ(image.GetMargin(), SNRect(1, 2, 3, 4));
+    EXPECT_EQ(image.GetBlendValue(), 128);
+    EXPECT_TRUE(image.GetTransparent());
+    EXPECT_EQ(image.GetSource(), Sarnic::Test::kRed);
+    EXPECT_NE(image.GetTexture(), nullptr);
+}
+
+// Attribute forms, right and wrong: what does not fit keeps the default, nothing is
+// reported, and no picture leaves the image empty.
+struct FormCase {
+    std::string attributes;
+    const char* source;
+    bool loaded;
+    bool transparent;
+    SNSize size;
+};
+
+class ImageAttributeFormTest : public testing::TestWithParam<FormCase> {};
+
+TEST_P(ImageAttributeFormTest, KeepsDefaultsForWhatDoesNotFit)
+{
+    const FormCase& c = GetParam();
+    DebugCapture capture;
+    ReadImage read("<Image " + c.attributes + "/>");
+    ASSERT_NE(read.object, nullptr);
+    EXPECT_EQ(read.object->GetSource(), c.source);
+    EXPECT_EQ(read.object->GetTexture() != nullptr, c.loaded);
+    EXPECT_EQ(read.object->GetTransparent(), c.transparent);
+    EXPECT_EQ(read.object->GetSize(), c.size);
+    EXPECT_TRUE(capture.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ImageAttributeFormTest,
+    testing::Values(FormCase{"", "", false, true, {}},
+                    FormCase{"value=\"\"", "", false, true, {}},
+                    FormCase{"value=\"no/such/file.png\"", "no/such/file.png", false, true, {}},
+                    FormCase{"value=\"" + Sarnic::Test::kRed + "\"", Sarnic::Test::kRed.c_str(), true, true, {}},
+                    FormCase{"transparent=\"false\"", "", false, false, {}},
+                    FormCase{"transparent=\"False\" size=\"4\"", "", false, true, {}},
+                    FormCase{"size=\"x,y\" value=\"" + Sarnic::Test::kRed + "\"", Sarnic::Test::kRed.c_str(),
+                             true, true, {}},
+                    FormCase{"size=\"3,4\"", "", false, true, {3, 4}}));
+
+TEST(ImageSerializerTest, AnAnimatedValuePlaysAtOnce)
+{
+    ReadImage read("<Image value=\"" + Sarnic::Test::kAnimation + "\"/>");
+    ASSERT_NE(read.object, nullptr);
+    EXPECT_TRUE(read.object->IsPlaying());
+    EXPECT_TRUE(ImageAnimator::Instance().Contains(read.object));
+}
+
+TEST(ImageSerializerTest, OnlyTheExactElementNameMakesAnImage)
+{
+    for (const char* markup : {"<image/>", "<IMAGE/>", "<Text/>", "<Img/>"}) {
+        ReadImage read(markup);
+        EXPECT_EQ(read.object, nullptr) << markup;
+    }
+}
+
+TEST(ImageSerializerTest, ReadsIntoExistingImagesOnly)
+{
+    ElementMarkup markup("<Image value=\"" + Sarnic::Test::kGreen + "\" blendValue=\"7\"/>");
+    Sarnic::Test::ImageHolder image(Sarnic::Test::kRed);
+    EXPECT_EQ(ImageSerializer::ReadInto(image.image, markup.Root()), image.image);
+    EXPECT_EQ(image->GetSource(), Sarnic::Test::kGreen);
+    EXPECT_EQ(image->GetBlendValue(), 7);
+    Text* text = Text::CreateInstance();
+    EXPECT_EQ(ImageSerializer::ReadInto(text, markup.Root()), nullptr);
+    EXPECT_EQ(ImageSerializer::ReadInto(nullptr, markup.Root()), nullptr);
+    text->Release();
+}
+
+} // namespace
+} // namespace Sarnic
