@@ -1,20 +1,26 @@
-// The application group: the one application of the process.
+// The application group: the one application of the process, and the environment
+// initialiser that loading the library constructs.
 #include "snEngine.h"
+
+#include "elements/Application.h"
+#include "elements/EnvInit.h"
+#include "object/ViewScopedRef.h"
+
+using Sarnic::Application;
 
 namespace {
 
+// Registers the type names markup selects and starts GDI+ while the library loads.
+const Sarnic::EnvInit envInit;
+
 // Set only by the two loads, cleared only by the end.
-struct ApplicationSlot {
-    void* current = nullptr;
-};
-ApplicationSlot application;
+Application* current = nullptr;
 
 int32_t LoadCurrentApplication(const char* path, bool loadOnly)
 {
-    (void)path;
-    (void)loadOnly;
-    if (application.current)
+    if (current)
         return 0;
+    current = Sarnic::LoadApplication(path, loadOnly);
     return 1;
 }
 
@@ -34,13 +40,23 @@ SNENGINE_API int32_t SNENGINE_CALL snRunApplication(const char* path)
 
 SNENGINE_API int32_t SNENGINE_CALL snEndApplication(void)
 {
-    return application.current ? 1 : 0;
+    if (!current)
+        return 0;
+    Application* application = current;
+    application->OnExit.Raise(application);
+    current = nullptr;
+    application->Release();
+    return 1;
 }
 
 SNENGINE_API int32_t SNENGINE_CALL snOnCommand(const char* command)
 {
-    (void)command;
-    return application.current ? 1 : 0;
+    if (!current)
+        return 0;
+    // The handlers run with the application held, whatever they do.
+    const Sarnic::ScopedRef<Application> hold(current);
+    hold.get()->OnCommand.Raise(hold.get(), command);
+    return 1;
 }
 
 } // extern "C"

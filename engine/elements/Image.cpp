@@ -95,7 +95,14 @@ void Image::ReleasePicture()
 
 void Image::Play()
 {
-    currentFrame_ = 0;
+    if (!IsAnimated())
+        return;
+    // Right after a load the texture holds frame 0; later it may show another one, which
+    // must not pass for frame 0. A frame that fails to decode stays current.
+    if (currentFrame_ > 0)
+        ShowFrameAt(0);
+    else
+        currentFrame_ = 0;
     animationTime_ = 0;
     stepTick_ = Platform::TickCount();
     playing_ = true;

@@ -50,7 +50,7 @@ public:
     bool ShowFrameAt(uint32_t time);
     // Moves the animation on by the time that passed since the last step.
     bool Step();
-    // Restarts the animation at frame 0, which the texture holds after a load.
+    // Restarts the animation at frame 0 (decoding it when another frame is shown).
     void Play();
 
     // The decoded picture (its current frame), or null.

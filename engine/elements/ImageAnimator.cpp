@@ -23,8 +23,8 @@ void ImageAnimator::Add(Image* image)
 {
     if (!image || !images_.insert(image).second)
         return;
-    if (images_.size() == 1)
-        timer_->Start();
+    // A running timer keeps its period; one the system refused before gets another try.
+    timer_->Start();
 }
 
 void ImageAnimator::Remove(Image* image)

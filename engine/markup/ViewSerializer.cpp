@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/OrvixDocument.h"
 #include "markup/AttributeReaders.h"
 #include "markup/LayoutFactory.h"
 #include "markup/LayoutSerializer.h"
@@ -66,6 +65,14 @@ bool ReReadTemplateChild(const snOrvixTag* element, ElementKind kind, ViewReadin
     }
     if (!reread)
         return false;
+    // Margins and size the element gave take effect as for a child linked now.
+    if (!reading.GetView().GetLayout())
+        reread->ApplyAnchors();
+    if (View* view = AsView(reread)) {
+        view->LockUpdate();
+        view->Relayout();
+        view->UnlockUpdate(true);
+    }
     reading.Report(element, reread);
     return true;
 }

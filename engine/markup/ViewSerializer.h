@@ -23,8 +23,9 @@ class ViewController;
 using CreateViewCallback = void(SN_VIEW_CALLBACK_CALL*)(const snOrvixTag* element,
                                                         UIObject* object);
 
-// Reads a "View" element into a view: "template" first (a markup file read into the view,
-// then its children may be re-read by id), the attributes of every visual object,
+// Reads a "View" element into a view: "template" first (a registered template or a markup
+// file read into the view, markup/TemplateAttribute.h; then its children may be re-read by
+// id), the attributes of every visual object,
 // "floating", then the child elements in document order. After the last one the view takes
 // its controller and layout (the last of each wins) and lays itself out, and its floating
 // views join its floating list.

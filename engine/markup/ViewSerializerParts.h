@@ -1,10 +1,13 @@
 #pragma once
 
+#include "controllers/ControllerReader.h"
 #include "elements/ImageSerializer.h"
 #include "elements/TextSerializer.h"
 #include "elements/Image.h"
 #include "elements/Text.h"
 #include "elements/TextureSerializer.h"
+#include "markup/ScriptElement.h"
+#include "markup/TemplateSerializer.h"
 #include "markup/ViewSerializer.h"
 
 namespace Sarnic {
@@ -23,6 +26,9 @@ inline void RegisterViewParts()
     RegisterVisualPartReader<ImageSerializer>(ElementKind::IMAGE);
     RegisterVisualPartReader<TextSerializer>(ElementKind::TEXT);
     RegisterTextureReader();
+    RegisterControllerReader();
+    RegisterTemplateReader();
+    RegisterScriptReader();
 }
 
 } // namespace Sarnic

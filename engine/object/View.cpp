@@ -76,8 +76,11 @@ View::~View()
         child->Release();
     }
     last_ = nullptr;
-    if (controller_)
+    if (controller_) {
+        // A script may still hold the controller: it must not keep this view.
+        controller_->Detach(this);
         controller_->Release();
+    }
     if (layout_)
         layout_->Release();
     for (ViewTexture* texture : textures_) {

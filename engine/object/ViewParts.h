@@ -33,8 +33,8 @@ protected:
 };
 
 // The behaviour attached to a view. The view calls Attach once it holds its reference to
-// the controller, and Detach before it lets the controller go (but not when the view itself
-// is destroyed: the view and its events go away together).
+// the controller, and Detach before it lets the controller go, also when the view itself is
+// destroyed (a script may still hold the controller).
 class ViewController : public Object {
 public:
     // Both answer false when the view is null (Attach) or not the attached one (Detach).

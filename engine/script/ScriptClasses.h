@@ -29,8 +29,14 @@ void RegisterViewClass();
 // elements/Image.h, elements/Text.h: the classes "Image" and "Text".
 void RegisterImageScript();
 void RegisterTextScript();
+// controllers/WindowController.h: the class "Window".
+void RegisterWindowScript();
+// markup/Template.h: the class "Template".
+void RegisterTemplateScript();
 // object/Timer.h: the class "Timer" and the global table "Timer".
 void RegisterTimerScript();
+// elements/GlobalFunctions.h: "ExitProgram", "CreateView", "GetRootView", "GetTemplate".
+void RegisterGlobalFunctions();
 
 inline void RegisterScriptClasses()
 {
@@ -39,7 +45,10 @@ inline void RegisterScriptClasses()
     RegisterViewClass();
     RegisterImageScript();
     RegisterTextScript();
+    RegisterWindowScript();
+    RegisterTemplateScript();
     RegisterTimerScript();
+    RegisterGlobalFunctions();
 }
 
 } // namespace Sarnic

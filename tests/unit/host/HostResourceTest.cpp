@@ -16,10 +16,38 @@ struct GuiCounts {
     DWORD user;
 };
 
+// Wine answers GetGuiResources with 0. It accepts a GDI handle's bare table index in place
+// of the handle, so the table can be walked instead.
+DWORD GdiObjects()
+{
+    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return n;
+    DWORD n = 0;
+    for (UINT_PTR index = 1; index < 0x10000; ++index)
+        n += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return n;
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<DWORD*>(count);
+    return TRUE;
+}
+
+// The USER objects the host makes are windows: where the system does not count USER
+// objects, the windows of this thread are counted.
+DWORD UserObjects()
+{
+    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS))
+        return n;
+    DWORD n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
 GuiCounts Counts()
 {
-    HANDLE process = GetCurrentProcess();
-    return {GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
+    return {GdiObjects(), UserObjects()};
 }
 
 // The handles a container owns while its window is open.
@@ -36,9 +64,9 @@ OwnedHandles OpenPaintAndCloseContainer(View* root)
     HWND hwnd = host.container->Create("cycle", SNRect(0, 0, 10, 10));
     host.container->SetHost(&host);
     host.container->SetRootView(root);
-    ShowWindow(hwnd, SW_SHOWNA);
-    InvalidateRect(hwnd, nullptr, TRUE);
-    UpdateWindow(hwnd);
+    // Painted while hidden: a shown window waits for a window manager when it closes
+    // under Wine, and the handles are the same either way.
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
     SendMouse(hwnd, WM_MOUSEMOVE, 5, 5);
     SendMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
     const DibSurface& surface = WinContainerProbe::Surface(*host.container);

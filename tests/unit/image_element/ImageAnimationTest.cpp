@@ -140,6 +140,20 @@ TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
     EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
 }
 
+TEST(ImageAnimationTest, PlayShowsFrameZeroAgain)
+{
+    ImageHolder image(Sarnic::Test::kAnimation);
+    ASSERT_TRUE(image->ShowFrameAt(350));
+    image->Play();
+    EXPECT_EQ(image->GetCurrentFrame(), 0);
+    EXPECT_EQ(image->GetAnimationTime(), 0u);
+    EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
+    ImageHolder still(Sarnic::Test::kRed);
+    still->Play();
+    EXPECT_FALSE(still->IsPlaying());
+    EXPECT_EQ(still->GetCurrentFrame(), -1);
+}
+
 // A redraw handler may drop images that the same tick would step next.
 class Dropper {
 public:

@@ -1,0 +1,21 @@
+#pragma once
+
+// The census that ends the Windows host loop, apart for its tests.
+
+namespace snhost {
+
+// The engine's windows on the calling thread.
+struct EngineWindowCensus {
+    // Windows of the class "SarnicWin", the engine's application windows.
+    int windows = 0;
+    // Hidden timer windows of the class "SNTIMER_CLASS"; each belongs to an engine timer.
+    int timers = 0;
+};
+
+EngineWindowCensus CountEngineWindows();
+
+// Nothing can happen any more: every window shown has closed, or none was shown and there
+// is no timer that could still open one or ask for the exit.
+bool HostLoopEnds(const EngineWindowCensus& census, bool windowShown);
+
+} // namespace snhost

@@ -1,0 +1,69 @@
+#include "elements/GlobalFunctions.h"
+
+#include <cstring>
+
+#include "core/OrvixDocument.h"
+#include "markup/Template.h"
+#include "markup/TemplateAttribute.h"
+#include "markup/TemplateMgr.h"
+#include "markup/TemplateScriptValues.h"
+#include "markup/ViewSerializer.h"
+#include "object/RootViewMgr.h"
+#include "object/View.h"
+#include "platform/MessageLoop.h"
+#include "script/FunctionRegistration.h"
+#include "script/ScriptEngine.h"
+#include "script/ScriptModule.h"
+
+namespace Sarnic {
+
+View* CreateViewFromElement(const snOrvixTag* element)
+{
+    const char* name = snGetOrvixTagName(element);
+    if (!name || std::strcmp(name, View::TypeName) != 0)
+        return nullptr;
+    return ViewSerializer::CreateFromTag(name, element, CreateViewCallback(nullptr));
+}
+
+View* CreateViewByName(const char* name)
+{
+    if (Template* templ = TemplateMgr::Instance().Find(name)) {
+        const snOrvixTag* markup = templ->GetTag();
+        const TemplateInUse use(*templ);
+        return CreateViewFromElement(markup);
+    }
+    snOrvixTag* root = LoadOrvixDocument(name);
+    View* view = CreateViewFromElement(root);
+    snDeleteOrvixTag(root);
+    return view;
+}
+
+namespace {
+
+NewView CreateViewForScript(const char* name)
+{
+    return {CreateViewByName(name)};
+}
+
+Template* GetTemplateForScript(const char* name)
+{
+    return TemplateMgr::Instance().Find(name);
+}
+
+View* GetRootViewForScript(const char* id)
+{
+    return RootViewMgr::Instance().FindById(id);
+}
+
+} // namespace
+
+void RegisterGlobalFunctions()
+{
+    ScriptModule(ScriptEngine::Instance().GetState(), nullptr)
+        .Register((Def("ExitProgram", &Platform::PostQuit),
+                   Def("CreateView", &CreateViewForScript),
+                   Def("GetRootView", &GetRootViewForScript),
+                   Def("GetTemplate", &GetTemplateForScript)));
+}
+
+} // namespace Sarnic

@@ -1,0 +1,81 @@
+#include "elements/Resource.h"
+
+#include "core/OrvixDocument.h"
+#include "markup/AttributeReaders.h"
+#include "markup/TemplateMgr.h"
+#include "markup/TemplateSerializer.h"
+#include "snTextRender.h"
+
+namespace Sarnic {
+
+std::set<std::string>& LoadedResourcePaths()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
+namespace {
+
+constexpr char kFontType[] = "font";
+constexpr char kTemplateType[] = "template";
+
+// The folder part of a path ("" for a bare file name): where relative font files of the
+// document are looked for.
+std::string FolderOf(const char* path)
+{
+    const std::string text = path ? path : "";
+    const size_t end = text.find_last_of("/\\");
+    return end == std::string::npos ? std::string() : text.substr(0, end);
+}
+
+void RegisterFonts(const snOrvixTag* content, const char* documentPath)
+{
+    snSetFontFolder(FolderOf(documentPath).c_str());
+    snRegisterFont(content);
+    snSetFontFolder(nullptr);
+}
+
+void RegisterTemplates(const snOrvixTag* content)
+{
+    const int count = snGetOrvixTagSubTagCount(content);
+    for (int i = 0; i < count; ++i) {
+        const snOrvixTag* child = snGetOrvixTagSubTag(content, i, 0);
+        if (Template* templ = TemplateSerializer::CreateFromTag(snGetOrvixTagName(child), child)) {
+            TemplateMgr::Instance().Register(templ);
+            templ->Release();
+        }
+    }
+}
+
+void Process(const std::string& type, const snOrvixTag* content, const char* documentPath)
+{
+    if (type == kFontType)
+        RegisterFonts(content, documentPath);
+    else if (type == kTemplateType)
+        RegisterTemplates(content);
+}
+
+} // namespace
+
+void ResourceSerializer::Read(const snOrvixTag* element, Resource* resource,
+                              const char* documentPath) const
+{
+    if (!resource)
+        return;
+    ObjectSerializer::Read(element, resource);
+    resource->type_ = GetAttrString("type", element, resource->type_);
+    resource->src_ = GetAttrString("src", element, resource->src_);
+
+    if (resource->src_.empty()) {
+        Process(resource->type_, element, documentPath);
+        return;
+    }
+    if (!LoadedResourcePaths().insert(resource->src_).second)
+        return;
+    if (snOrvixTag* root = LoadOrvixDocument(resource->src_.c_str())) {
+        Process(resource->type_, root, resource->src_.c_str());
+        snDeleteOrvixTag(root);
+    }
+}
+
+} // namespace Sarnic

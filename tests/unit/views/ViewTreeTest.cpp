@@ -1,0 +1,246 @@
+// The view as a container: its children, the parts it holds, and values to and from its
+// children.
+#include <gtest/gtest.h>
+
+#include "DebugCapture.h"
+#include "ViewTestSupport.h"
+#include "object/ListLayout.h"
+
+namespace Sarnic {
+namespace {
+
+using namespace Test;
+
+class ViewTreeTest : public ViewTestBase {};
+
+TEST_F(ViewTreeTest, ChildrenKeepTheirOrderAndAreFoundById)
+{
+    Held<View> root(NewView(100, 100));
+    View* a = AddNew(*root, NewView(10, 10));
+    TestObject* b = AddNew(*root, TestObject::CreateInstance());
+    View* c = AddNew(*root, NewView(10, 10));
+    a->SetID("a");
+    b->SetID("b");
+    c->SetID("b");
+
+    EXPECT_EQ(root->GetFirstChild(), a);
+    EXPECT_EQ(root->GetLastChild(), c);
+    EXPECT_EQ(root->GetNextChild(a), b);
+    EXPECT_EQ(root->GetNextChild(c), nullptr);
+    EXPECT_EQ(a->GetParent(), root.get());
+    // The first child with the id; GetChildView looks at views only.
+    EXPECT_EQ(root->GetChild("b"), b);
+    EXPECT_EQ(root->GetChildView("b"), c);
+    EXPECT_EQ(root->GetChild("B"), nullptr);
+    EXPECT_EQ(root->GetChild(nullptr), nullptr);
+    // Not a child: no next child, even though it has a sibling elsewhere.
+    Held<View> other(NewView(1, 1));
+    View* stranger = AddNew(*other, NewView(1, 1));
+    AddNew(*other, NewView(1, 1));
+    EXPECT_EQ(root->GetNextChild(stranger), nullptr);
+    EXPECT_EQ(root->GetNextObject(), a);
+}
+
+TEST_F(ViewTreeTest, AddChildRefusesWhatWouldBreakTheTree)
+{
+    Held<View> root(NewView(10, 10));
+    View* child = AddNew(*root, NewView(5, 5));
+    Held<View> other(NewView(10, 10));
+
+    EXPECT_FALSE(root->AddChild(nullptr));
+    EXPECT_FALSE(other->AddChild(child)) << "it has a parent";
+    EXPECT_FALSE(root->AddChild(root.get())) << "itself";
+    EXPECT_FALSE(child->AddChild(root.get())) << "its own ancestor";
+    EXPECT_FALSE(other->DeleteChild(child)) << "not its child";
+    EXPECT_FALSE(root->DeleteChild(nullptr));
+    EXPECT_EQ(child->GetParent(), root.get());
+    EXPECT_EQ(root->GetFirstChild(), child);
+    EXPECT_EQ(root->GetLastChild(), child);
+}
+
+TEST_F(ViewTreeTest, TreesDeeperThanTheLimitAreRefused)
+{
+    DebugCapture capture;
+    // A chain built from the bottom up, as a script would build it.
+    View* top = NewView(1, 1);
+    for (int depth = 1; depth < View::kMaxTreeDepth; ++depth) {
+        View* parent = NewView(1, 1);
+        ASSERT_TRUE(parent->AddChild(top));
+        top->Release();
+        top = parent;
+    }
+    Held<View> chain(top);
+    Held<View> one(NewView(1, 1));
+    EXPECT_FALSE(one->AddChild(chain.get()));
+    EXPECT_EQ(capture.Messages().size(), 1u);
+    // The deepest view takes no further view, but a plain object is no level of its own.
+    View* deepest = chain.get();
+    while (View* next = AsView(deepest->GetFirstChild()))
+        deepest = next;
+    Held<View> leaf(NewView(1, 1));
+    EXPECT_FALSE(deepest->AddChild(leaf.get()));
+    EXPECT_TRUE(deepest->AddChild(Held<TestObject>().get()));
+}
+
+TEST_F(ViewTreeTest, DeleteChildReleasesAndKeepsTheListConsistent)
+{
+    Held<View> root(NewView(10, 10));
+    View* a = AddNew(*root, NewView(1, 1));
+    View* b = AddNew(*root, NewView(1, 1));
+    View* c = AddNew(*root, NewView(1, 1));
+    const int32_t live = Object::LiveCount();
+
+    EXPECT_TRUE(root->DeleteChild(b));
+    EXPECT_EQ(Object::LiveCount(), live - 1);
+    EXPECT_EQ(root->GetNextChild(a), c);
+    EXPECT_EQ(c->GetPrevSibling(), a);
+    EXPECT_TRUE(root->DeleteChild(c));
+    EXPECT_EQ(root->GetLastChild(), a);
+    EXPECT_TRUE(root->DeleteChild(a));
+    EXPECT_EQ(root->GetFirstChild(), nullptr);
+    EXPECT_EQ(root->GetLastChild(), nullptr);
+}
+
+TEST_F(ViewTreeTest, ChildrenFollowTheirAnchorsUnlessTheViewHasALayout)
+{
+    Held<View> plain(NewView(100, 50));
+    TestObject* anchored = AddNew(*plain, TestObject::CreateInstance());
+    anchored->SetSize(SNSize(10, 10), false);
+    anchored->SetAnchors(ANCHOR_RIGHT | ANCHOR_TOP);
+    anchored->SetMargin(SNRect(0, 5, 7, 0));
+    EXPECT_EQ(anchored->GetRect(), SNRect(83, 5, 93, 15));
+
+    Held<View> list(NewView(100, 50));
+    list->SetLayout(Held<ListLayout>().get());
+    TestObject* first = TestObject::CreateInstance();
+    first->SetSize(SNSize(10, 20), false);
+    first->SetMargin(SNRect(30, 30, 0, 0));
+    list->AddChild(first);
+    first->Release();
+    // The layout placed it; its margins were not applied.
+    EXPECT_EQ(first->GetRect(), SNRect(0, 0, 100, 20));
+}
+
+TEST_F(ViewTreeTest, ALinkedViewLaysItselfOut)
+{
+    Held<View> root(NewView(200, 100));
+    View* panel = View::CreateInstance();
+    panel->SetAnchors(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM);
+    panel->SetMargin(SNRect(10, 10, 10, 10));
+    TestObject* corner = AddNew(*panel, TestObject::CreateInstance());
+    corner->SetSize(SNSize(5, 5), false);
+    corner->SetAnchors(ANCHOR_RIGHT | ANCHOR_BOTTOM);
+    corner->SetMargin(SNRect(0, 0, 0, 0));
+    root->AddChild(panel);
+    panel->Release();
+    EXPECT_EQ(panel->GetRect(), SNRect(10, 10, 190, 90));
+    EXPECT_EQ(corner->GetRect(), SNRect(175, 75, 180, 80));
+    // Its own size change lays it out again.
+    root->SetSize(SNSize(100, 50), false);
+    panel->SetRect(SNRect(10, 10, 90, 40), false);
+    EXPECT_EQ(corner->GetRect(), SNRect(75, 25, 80, 30));
+}
+
+TEST_F(ViewTreeTest, ControllerIsAttachedAfterTheViewTookItAndDetachedBeforeRelease)
+{
+    std::string log;
+    Held<View> view(NewView(10, 10));
+    ControllerProbe* first = ControllerProbe::Make(log, "1");
+    EXPECT_TRUE(view->SetController(first));
+    first->Release();
+    EXPECT_FALSE(view->SetController(first)) << "it is the controller already";
+    EXPECT_EQ(first->view, view.get());
+    EXPECT_EQ(view->GetController(), first);
+
+    ControllerProbe* second = ControllerProbe::Make(log, "2");
+    EXPECT_TRUE(view->SetController(second));
+    second->Release();
+    EXPECT_EQ(log, "attach 1;detach 1;destroy 1;attach 2;");
+    log.clear();
+
+    EXPECT_TRUE(view->SetController(nullptr));
+    EXPECT_EQ(log, "detach 2;destroy 2;");
+    EXPECT_EQ(view->GetController(), nullptr);
+}
+
+TEST_F(ViewTreeTest, DestructionReleasesEveryPartWithoutDetaching)
+{
+    std::string log;
+    std::vector<DrawCall> draws;
+    const int32_t live = Object::LiveCount();
+    TextureProbe* kept = TextureProbe::Make(draws, "kept");
+    {
+        Held<View> view(NewView(10, 10));
+        AddNew(*view, NewView(1, 1));
+        view->SetController(Held<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
+        view->SetLayout(Held<ListLayout>().get());
+        view->AddTexture(kept);
+        view->AddTemplate(Held<TestObject>().get());
+        EXPECT_EQ(kept->owner, view.get());
+    }
+    // The texture outlives its view and no longer points at it.
+    EXPECT_EQ(kept->owner, nullptr);
+    EXPECT_EQ(log, "attach c;destroy c;");
+    kept->Release();
+    EXPECT_EQ(Object::LiveCount(), live);
+}
+
+TEST_F(ViewTreeTest, TexturesAndTemplatesAreFoundById)
+{
+    std::vector<DrawCall> draws;
+    Held<View> view(NewView(10, 10));
+    Held<TextureProbe> skin(TextureProbe::Make(draws, "skin"));
+    Held<TextureProbe> other(TextureProbe::Make(draws, "other"));
+    skin->SetID("pressed");
+    other->SetID("pressed");
+    EXPECT_FALSE(view->AddTexture(nullptr));
+    EXPECT_TRUE(view->AddTexture(skin.get()));
+    EXPECT_TRUE(view->AddTexture(other.get()));
+    EXPECT_EQ(view->GetTexture("pressed"), skin.get());
+    EXPECT_EQ(view->GetTexture("normal"), nullptr);
+
+    Held<TestObject> templ;
+    templ->SetID("row");
+    EXPECT_FALSE(view->AddTemplate(nullptr));
+    EXPECT_TRUE(view->AddTemplate(templ.get()));
+    EXPECT_EQ(view->GetTemplate("row"), templ.get());
+    EXPECT_EQ(view->GetTemplate(nullptr), nullptr);
+}
+
+// Values --------------------------------------------------------------------------------
+
+TEST_F(ViewTreeTest, GetValueIsATableOfTheChildrenWithIds)
+{
+    Held<View> view(NewView(10, 10));
+    TestObject* a = AddNew(*view, TestObject::CreateInstance());
+    TestObject* unnamed = AddNew(*view, TestObject::CreateInstance());
+    a->SetID("a");
+    a->value = SNData("x");
+    unnamed->value = SNData("lost");
+
+    SNData out;
+    view->GetValue(out);
+    ASSERT_TRUE(out.IsTable());
+    EXPECT_EQ(out.NamedSize(), 1u);
+    EXPECT_EQ(out.Find("a").ToString(), "x");
+}
+
+TEST_F(ViewTreeTest, SetValueHandsTableEntriesToTheChildrenWithThoseIds)
+{
+    Held<View> view(NewView(10, 10));
+    TestObject* a = AddNew(*view, TestObject::CreateInstance());
+    a->SetID("a");
+    SNData table = SNData::MakeTable();
+    table["a"] = SNData(int32_t(1));
+    table["b"] = SNData(int32_t(2));
+    table[0u] = SNData("array entries name no child");
+    view->SetValue(table);
+    EXPECT_EQ(a->value.ToInteger(), 1);
+
+    // Anything but a table changes nothing.
+    view->SetValue(SNData("a"));
+    EXPECT_EQ(a->value.ToInteger(), 1);
+}
+
+} // namespace
+} // namespace Sarnic
