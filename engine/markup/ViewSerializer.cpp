@@ -49,6 +49,17 @@ struct ReadDepthScope {
     ReadDepthScope& operator=(const ReadDepthScope&) = delete;
 };
 
+// Whether a reading one level further would be too deep; says so on the debug output.
+bool TooDeep()
+{
+    if (readDepth < ViewSerializer::kMaxReadDepth)
+        return false;
+    Platform::DebugOutput(("[View]: markup nested deeper than " +
+                           std::to_string(ViewSerializer::kMaxReadDepth) + " levels is not read")
+                              .c_str());
+    return true;
+}
+
 // After a template: the direct child the element's "id" names, when its class is the
 // element's, is read again from the element and reported. Answers whether it was.
 bool ReReadTemplateChild(const snOrvixTag* element, ElementKind kind, ViewReading& reading)
@@ -86,6 +97,8 @@ void ReadChildElement(const snOrvixTag* element, bool templateApplied, ViewReadi
         return;
     switch (entry->kind) {
     case ElementKind::VIEW:
+        if (TooDeep())
+            return;
         reading.AdoptChild(ViewSerializer::CreateFromTag(snGetOrvixTagName(element), element,
                                                          reading.GetCallback()),
                            element);
@@ -108,14 +121,8 @@ void ReadChildElement(const snOrvixTag* element, bool templateApplied, ViewReadi
 
 void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallback callback) const
 {
-    if (!view)
+    if (!view || TooDeep())
         return;
-    if (readDepth >= kMaxReadDepth) {
-        Platform::DebugOutput(("[View]: markup nested deeper than " +
-                               std::to_string(kMaxReadDepth) + " levels is not read")
-                                  .c_str());
-        return;
-    }
     ReadDepthScope depth;
     const bool templateApplied = ApplyTemplateAttribute(*this, element, *view);
     UIObjectSerializer::Read(element, view);
@@ -156,12 +163,16 @@ void ViewReading::Report(const snOrvixTag* element, UIObject* object) const
 
 void ViewReading::KeepController(ViewController* controller)
 {
+    if (!controller)
+        return;
     if (ViewController* old = std::exchange(controller_, controller))
         old->Release();
 }
 
 void ViewReading::KeepLayout(Layout* layout)
 {
+    if (!layout)
+        return;
     if (Layout* old = std::exchange(layout_, layout))
         old->Release();
 }

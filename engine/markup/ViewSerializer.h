@@ -39,7 +39,8 @@ public:
     using ObjectType = View;
 
     // Markup deeper than this (views inside views, templates inside templates) is not
-    // read: every level is a frame on the stack.
+    // read: every level is a frame on the stack. A view tree read from markup is therefore
+    // never deeper than View::kMaxTreeDepth either.
     static constexpr int kMaxReadDepth = 256;
 
     void Read(const snOrvixTag* element, View* view, CreateViewCallback callback = nullptr) const;
@@ -62,7 +63,8 @@ public:
     // Reports an object the reading made or re-read (not for parts from templates).
     void Report(const snOrvixTag* element, UIObject* object) const;
     // The view takes them after its last child element; a later one replaces an earlier
-    // one. Both take over the reader's reference.
+    // one, null (an element the factory made nothing for) changes nothing. Both take over
+    // the reader's reference.
     void KeepController(ViewController* controller);
     void KeepLayout(Layout* layout);
     // Hands the kept controller and layout to the view (or lays it out without one).

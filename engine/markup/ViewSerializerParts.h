@@ -12,17 +12,16 @@
 
 namespace Sarnic {
 
-// What the view reader reads beyond child views, handed to it once while the library
-// loads: the layout types of "Layout" elements and the readers of the parts whose classes
-// live above the markup layer. Like the script class list, this list is compiled only
-// where every layer is linked (the library's load code and tests of the upper layers);
-// the markup layer itself never references the classes above it.
+// What the view reader reads beyond child views and layouts, handed to it once while the
+// library loads: the readers of the parts whose classes live above the markup layer. (The
+// layout types come with the environment's types, elements/EnvInit.h.) Like the script
+// class list, this list is compiled only where every layer is linked (the library's load
+// code and tests of the upper layers); the markup layer never references those classes.
 //
 // Add a part by registering its reader here: a visual class with RegisterVisualPartReader,
 // anything else with a registrar beside its class (as RegisterTextureReader).
 inline void RegisterViewParts()
 {
-    RegisterLayoutTypes();
     RegisterVisualPartReader<ImageSerializer>(ElementKind::IMAGE);
     RegisterVisualPartReader<TextSerializer>(ElementKind::TEXT);
     RegisterTextureReader();

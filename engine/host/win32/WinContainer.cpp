@@ -107,8 +107,13 @@ SNRect WinContainer::GetWorkArea()
 void WinContainer::Invalidated(const UIObject*, const SNRect& rect)
 {
     dirty_.Union(dirty_, rect);
+    // Without a window there is nothing to invalidate: a null window would mean every
+    // window of the desktop.
+    HWND hwnd = GetHwnd();
+    if (!hwnd)
+        return;
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
-    InvalidateRect(GetHwnd(), &r, TRUE);
+    InvalidateRect(hwnd, &r, TRUE);
 }
 
 bool WinContainer::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam,

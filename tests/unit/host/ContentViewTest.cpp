@@ -89,11 +89,17 @@ TEST_F(ContentViewTest, TheFirstPaintPushesTheWholeImageAt239AndLaterPaintsNothi
 
 TEST_F(ContentViewTest, ClicksGoThroughToTheWindowBelow)
 {
-    HWND below = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP | WS_VISIBLE, 90,
-                                 110, 60, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND below = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP, 90, 110, 60, 50,
+                                 nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(below);
+    ShowWindow(below, SW_SHOWNA);
     ASSERT_TRUE(Open());
-    EXPECT_EQ(WindowFromPoint(POINT{110, 130}), below);
+    HWND hit = WindowFromPoint(POINT{110, 130});
+    EXPECT_NE(hit, hwnd);
+    // Another program's window may lie above both when test programs run side by side.
+    DWORD process = 0;
+    GetWindowThreadProcessId(hit, &process);
+    EXPECT_TRUE(hit == below || (process != GetCurrentProcessId() && hit != GetDesktopWindow()));
     DestroyWindow(below);
 }
 

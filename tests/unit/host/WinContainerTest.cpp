@@ -102,6 +102,25 @@ TEST_F(WinContainerTest, ReplacingTheRootViewStopsRepaintsOfTheOldOne)
     other->Release();
 }
 
+TEST(WinContainerWithoutWindowTest, InvalidationsOfItsViewTouchNoOtherWindow)
+{
+    HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP, 0, 0, 40, 30,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(other);
+    ShowWindow(other, SW_SHOWNA);
+    UpdateWindow(other);
+    View* view = View::CreateInstance();
+    view->SetRect(SNRect(0, 0, 40, 30), false);
+    {
+        WinContainer container; // Create was never called, or failed
+        container.SetRootView(view);
+        view->Update();
+        EXPECT_FALSE(GetUpdateRect(other, nullptr, FALSE));
+    }
+    EXPECT_EQ(view->Release(), 0);
+    DestroyWindow(other);
+}
+
 TEST_F(WinContainerTest, CloseTellsTheHostAndTheLastMessageComesAfterTheDestruction)
 {
     SendMessageW(hwnd, WM_CLOSE, 0, 0);

@@ -22,21 +22,18 @@ class ViewMouseTest : public ViewTestBase {
 protected:
     // root 100 x 100: a (0,0)-(40,40), b (30,30)-(70,70) on top of a, panel (50,0) 50 x 30
     // holding c (5,5)-(15,15).
-    ViewMouseTest()
+    static View* NewPanel(View& root)
     {
-        root->SetID("root");
-        a = NewObject(*root, SNRect(0, 0, 40, 40), "a");
-        b = NewObject(*root, SNRect(30, 30, 70, 70), "b");
-        panel = AddNew(*root, NewView(50, 30, 50, 0));
+        View* panel = AddNew(root, NewView(50, 30, 50, 0));
         panel->SetID("panel");
-        c = NewObject(*panel, SNRect(5, 5, 15, 15), "c");
+        return panel;
     }
 
     Held<View> root{NewView(100, 100)};
-    TestObject* a;
-    TestObject* b;
-    View* panel;
-    TestObject* c;
+    TestObject* a = NewObject(*root, SNRect(0, 0, 40, 40), "a");
+    TestObject* b = NewObject(*root, SNRect(30, 30, 70, 70), "b");
+    View* panel = NewPanel(*root);
+    TestObject* c = NewObject(*panel, SNRect(5, 5, 15, 15), "c");
     EventLog rootLog{*root};
     EventLog aLog{*a};
     EventLog bLog{*b};
@@ -107,6 +104,7 @@ TEST_F(ViewMouseTest, AClickGoesToTheChildUnderThePoint)
 TEST_F(ViewMouseTest, ADisabledChildSwallowsTheInput)
 {
     a->SetEnable(false);
+    aLog.Take();
     bool handled = false;
     root->DispatchMouseDown(SNPoint(5, 5), 1, 0, handled);
     root->DispatchClick(SNPoint(5, 5), 1, handled);

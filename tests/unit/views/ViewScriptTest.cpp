@@ -52,6 +52,8 @@ protected:
         lua_setglobal(state, name);
     }
 
+    // Outlives the script objects, which the collector takes at the end of each test.
+    std::string log;
     Held<View> view{NewView(100, 100)};
     Held<View> childHolder{NewView(10, 10, 5, 5)};
     View* child = childHolder.get();
@@ -98,7 +100,6 @@ TEST_F(ViewScriptTest, ValuesCrossAsTablesKeyedByChildId)
 
 TEST_F(ViewScriptTest, IndexReachesTheControllersMethodsWithTheViewAsSelf)
 {
-    std::string log;
     EXPECT_TRUE(Eval("v.Ping == nil").ToBoolean());
     view->SetController(Held<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
     EXPECT_EQ(Eval("v:Ping()").ToString(), "View");

@@ -32,6 +32,7 @@ class ViewSerializerTest : public ViewTestBase {
 protected:
     void SetUp() override
     {
+        RegisterLayoutTypes();
         RegisterViewParts();
         reported.clear();
     }
@@ -164,7 +165,7 @@ TEST_F(ViewSerializerTest, ATemplateThatCannotBeReadIsLeftOut)
     DebugCapture capture;
     SnTest::TempDir folder;
     const std::string image = folder.Write("image.xml", R"(<Image size="9,9"/>)");
-    for (const std::string name : {std::string("no/such/file.xml"), image}) {
+    for (const std::string& name : {std::string("no/such/file.xml"), image}) {
         Markup markup(R"(<View template=")" + name + R"(" size="5,5"><View id="a"/></View>)");
         Held<View> view(Read(markup));
         EXPECT_EQ(view->GetSize(), SNSize(5, 5)) << name;

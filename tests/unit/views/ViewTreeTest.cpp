@@ -163,7 +163,7 @@ TEST_F(ViewTreeTest, ControllerIsAttachedAfterTheViewTookItAndDetachedBeforeRele
     EXPECT_EQ(view->GetController(), nullptr);
 }
 
-TEST_F(ViewTreeTest, DestructionReleasesEveryPartWithoutDetaching)
+TEST_F(ViewTreeTest, DestructionDetachesTheControllerAndReleasesEveryPart)
 {
     std::string log;
     std::vector<DrawCall> draws;
@@ -180,7 +180,8 @@ TEST_F(ViewTreeTest, DestructionReleasesEveryPartWithoutDetaching)
     }
     // The texture outlives its view and no longer points at it.
     EXPECT_EQ(kept->owner, nullptr);
-    EXPECT_EQ(log, "attach c;destroy c;");
+    // Detached, so that a controller a script still holds forgets the view.
+    EXPECT_EQ(log, "attach c;detach c;destroy c;");
     kept->Release();
     EXPECT_EQ(Object::LiveCount(), live);
 }

@@ -1,0 +1,3 @@
+-- The third line is not Lua.
+function Fine() end
+local = 1

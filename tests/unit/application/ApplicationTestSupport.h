@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ScriptTest.h"
+#include "TempDir.h"
+#include "TemplateMgrTestAccess.h"
+#include "elements/Application.h"
+#include "elements/EnvInit.h"
+#include "markup/ViewSerializerParts.h"
+#include "object/ScriptObject.h"
+#include "script/ScriptClasses.h"
+
+namespace Sarnic::Test {
+
+// Application documents written into a fresh folder and loaded as the library loads them,
+// with every script class, part reader and type of the library registered. The text of a
+// document may name the folder as $DIR. Templates registered by a test are gone at its end.
+class ApplicationTest : public ScriptTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        static const bool registered = [] {
+            RegisterScriptClasses();
+            RegisterViewParts();
+            return true;
+        }();
+        static const EnvInit environment;
+        (void)registered;
+    }
+
+    void TearDown() override
+    {
+        ScriptTest::TearDown();
+        TemplateMgrTestAccess::Clear();
+    }
+
+    // Writes the text ($DIR replaced) to the file and answers its path.
+    std::string Write(const std::string& name, std::string text)
+    {
+        for (size_t at = text.find("$DIR"); at != std::string::npos; at = text.find("$DIR"))
+            text.replace(at, 4, Dir());
+        return dir.Write(name, text);
+    }
+
+    // The folder, as documents name it (without a separator at the end).
+    std::string Dir() const
+    {
+        std::string folder = dir.Utf8("");
+        while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
+            folder.pop_back();
+        return folder;
+    }
+
+    // LoadApplication of a document written from the text.
+    Application* Load(const std::string& text, bool loadOnly = false)
+    {
+        return LoadApplication(Write("app.xml", text).c_str(), loadOnly);
+    }
+
+    // What the host's end does: OnExit, then the engine's reference goes.
+    static void End(Application* application)
+    {
+        application->OnExit.Raise(application);
+        application->Release();
+    }
+
+    // The engine object of a script global, or null.
+    Object* GlobalObject(const char* name)
+    {
+        lua_getglobal(state, name);
+        Object* object = ToEngineObject(state, -1);
+        lua_pop(state, 1);
+        return object;
+    }
+
+    SnTest::TempDir dir;
+};
+
+} // namespace Sarnic::Test
