@@ -46,7 +46,8 @@ SNENGINE_API bool SNENGINE_CALL snRenderTo(snEngineView* view, snGraphicCanvas* 
 
 SNENGINE_API snEngineUIObject* SNENGINE_CALL snHitTest(snEngineView* view, int32_t x, int32_t y)
 {
-    if (!RootViewMgr::Instance().Contains(view))
+    // An invisible root draws nothing, so nothing in it can be hit either.
+    if (!RootViewMgr::Instance().Contains(view) || !view->GetVisible())
         return nullptr;
     const Sarnic::Type::SNPoint point(x, y);
     Sarnic::UIObject* hit = view->DeepHitTest(point);

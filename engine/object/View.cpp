@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "object/Layout.h"
 #include "object/NormalLayout.h"

@@ -106,7 +106,6 @@ public:
     bool AddTexture(ViewTexture* texture);
     // The first texture with the id; controllers pick state skins by id.
     ViewTexture* GetTexture(const char* id) const;
-    const std::vector<ViewTexture*>& GetTextures() const { return textures_; }
 
     // Templates declared inside the view (markup/Template objects). False for null.
     bool AddTemplate(Object* templ);

@@ -6,6 +6,8 @@
 // true, so a disabled child swallows the input instead of letting the view raise its own
 // event. Handlers may change the tree while they run: the view and the child it routes to
 // are held for the length of the dispatch.
+#include <utility>
+
 #include "object/View.h"
 #include "object/ViewScopedRef.h"
 

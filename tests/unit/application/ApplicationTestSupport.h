@@ -45,11 +45,14 @@ protected:
         return dir.Write(name, text);
     }
 
-    // The folder, as documents name it (without a separator at the end).
+    // The folder, as documents name it: with '/' only (Windows takes it too, and a script
+    // can quote it as it is), without one at the end.
     std::string Dir() const
     {
         std::string folder = dir.Utf8("");
-        while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
+        for (char& c : folder)
+            c = c == '\\' ? '/' : c;
+        while (!folder.empty() && folder.back() == '/')
             folder.pop_back();
         return folder;
     }

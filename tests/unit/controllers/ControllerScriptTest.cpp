@@ -55,13 +55,13 @@ TEST_F(ControllerScriptTest, AMethodOfAnotherClassResolvesNothing)
 {
     Run("tc = tv:GetController(); wc = wv:GetController()");
     // "Poke" called with a window view, a window controller, a plain view and values.
-    EXPECT_EQ(Eval("{tc.Poke(wv), tc.Poke(wc), tc.Poke(plain), tc.Poke(42), tc.Poke()}")
-                  .ToString(),
-              Eval("{false, false, false, false, false}").ToString());
+    EXPECT_FALSE(
+        Eval("tc.Poke(wv) or tc.Poke(wc) or tc.Poke(plain) or tc.Poke(42) or tc.Poke()")
+            .ToBoolean());
     // "Window" methods on anything that is no window do nothing and answer nothing.
-    EXPECT_EQ(Eval("select('#', wc.IsTopMost(tv))").ToInteger(), 0);
-    EXPECT_EQ(Eval("select('#', wc.ShowWindow(plain), wc.SetCaption(tc, 'x'))").ToInteger(), 0);
-    EXPECT_EQ(Eval("select('#', wc.CloseWindow('text'), wc.SetTopMost())").ToInteger(), 0);
+    for (const char* call : {"wc.IsTopMost(tv)", "wc.ShowWindow(plain)", "wc.SetCaption(tc, 'x')",
+                             "wc.CloseWindow('text')", "wc.SetTopMost()"})
+        EXPECT_EQ(Eval(std::string("select('#', ") + call + ")").ToInteger(), 0) << call;
     EXPECT_TRUE(capture.Messages().empty());
 }
 

@@ -22,12 +22,17 @@ using Test::TickCounter;
 
 constexpr wchar_t kTimerClass[] = L"SNTIMER_CLASS";
 
+// Timer windows of this process only: other test programs share the Wine desktop.
 int CountTimerWindows()
 {
     int count = 0;
     HWND window = nullptr;
-    while ((window = FindWindowExW(HWND_MESSAGE, window, kTimerClass, nullptr)) != nullptr)
-        ++count;
+    while ((window = FindWindowExW(HWND_MESSAGE, window, kTimerClass, nullptr)) != nullptr) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId())
+            ++count;
+    }
     return count;
 }
 

@@ -1,0 +1,234 @@
+// A 1280 x 800 root view with 200 images and 200 skinned child views, redrawn whole and
+// after one 32 x 32 image changed (only the dirty rectangle cleared and drawn); hit testing
+// and mouse moves through a tree 20 levels deep with 50 children per level. References in
+// the same run: one full-canvas texture draw, and the rectangle tests a hit test through
+// that tree makes, on a flat array.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "elements/Image.h"
+#include "elements/Texture.h"
+#include "object/View.h"
+#include "snGraphic.h"
+
+namespace {
+
+using namespace Sarnic;
+
+constexpr int32_t kWidth = 1280;
+constexpr int32_t kHeight = 800;
+
+std::string Fixture(const char* name)
+{
+    return std::string(SN_FIXTURES_DIR) + "/views/" + name;
+}
+
+void AddTexture(View& view, const char* file)
+{
+    Texture* texture = Texture::CreateInstance();
+    texture->SetSource(Fixture(file).c_str());
+    view.AddTexture(texture);
+    texture->Release();
+}
+
+View* NewView(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    View* view = View::CreateInstance();
+    view->SetSize(SNSize(w, h), false);
+    view->SetMargin(SNRect(x, y, 0, 0));
+    return view;
+}
+
+// Unions the root's invalidations, as a window container collects its dirty rectangle.
+class DirtyArea {
+public:
+    explicit DirtyArea(View& root) : root_(root)
+    {
+        root.InvalidateEvent.Add(MakeDelegate(this, &DirtyArea::Collect));
+    }
+    ~DirtyArea() { root_.InvalidateEvent.Remove(MakeDelegate(this, &DirtyArea::Collect)); }
+    SNRect Take()
+    {
+        SNRect taken = area_;
+        area_.SetEmpty();
+        return taken;
+    }
+
+private:
+    void Collect(const UIObject*, const SNRect& rect) { area_.Union(area_, rect); }
+    View& root_;
+    SNRect area_;
+};
+
+// The window-sized scene: a background, then 20 rows of 10 cells; each cell holds one
+// 32 x 32 image and one 28 x 32 child view with a nine-grid skin.
+struct Scene {
+    Scene() : canvas(CreateCanvas(kWidth, kHeight, 0))
+    {
+        root->SetSize(SNSize(kWidth, kHeight), false);
+        AddTexture(*root, "tile.png");
+        for (int row = 0; row < 20; ++row)
+            for (int column = 0; column < 10; ++column) {
+                const int32_t x = column * 128 + 8;
+                const int32_t y = row * 40 + 4;
+                Image* image = Image::CreateInstance();
+                image->SetSource(Fixture("glass.png"));
+                image->SetSize(SNSize(32, 32), false);
+                image->SetMargin(SNRect(x, y, 0, 0));
+                root->AddChild(image);
+                image->Release();
+                images.push_back(image);
+                View* child = NewView(x + 40, y, 72, 32);
+                AddTexture(*child, "frame.9.png");
+                root->AddChild(child);
+                child->Release();
+            }
+    }
+    ~Scene()
+    {
+        root->Release();
+        DeleteCanvas(canvas);
+    }
+
+    void Redraw(const SNRect& area)
+    {
+        const snGraphicRect clear{area.left, area.top, area.right, area.bottom};
+        FillSolidRectEx(canvas, 0, &clear, SN_GRAPHIC_FILL_COPY);
+        root->Draw(canvas, area, 255);
+    }
+
+    View* root = View::CreateInstance();
+    std::vector<Image*> images;
+    snGraphicCanvas* canvas;
+};
+
+void BM_Redraw_Full(benchmark::State& state)
+{
+    Scene scene;
+    const SNRect all(0, 0, kWidth, kHeight);
+    for (auto _ : state)
+        scene.Redraw(all);
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_Redraw_Full)->Unit(benchmark::kMicrosecond);
+
+void BM_Redraw_OneImageChanged(benchmark::State& state)
+{
+    Scene scene;
+    DirtyArea dirty(*scene.root);
+    Image* changed = scene.images[105];
+    int64_t pixels = 0;
+    uint8_t blend = 200;
+    for (auto _ : state) {
+        changed->SetBlendValue(blend);
+        blend = blend == 200 ? 255 : 200;
+        const SNRect area = dirty.Take();
+        pixels += int64_t{area.Width()} * area.Height();
+        scene.Redraw(area);
+    }
+    state.SetItemsProcessed(pixels);
+}
+BENCHMARK(BM_Redraw_OneImageChanged)->Unit(benchmark::kMicrosecond);
+
+// One draw of an opaque window-sized texture: what a redraw costs at the least.
+void BM_Reference_FullCanvasBlit(benchmark::State& state)
+{
+    snGraphicCanvas* canvas = CreateCanvas(kWidth, kHeight, 0);
+    snGraphicTexture* texture = CreateTexture(kWidth, kHeight);
+    const snGraphicRect all{0, 0, kWidth, kHeight};
+    FillSolidRectEx(canvas, 0xFF336699u, &all, SN_GRAPHIC_FILL_COPY);
+    SetTextureFilter(texture, SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_OPAQUE, 0, 0, 0));
+    for (auto _ : state)
+        DrawTextureEx(canvas, &all, texture, nullptr, 255);
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    DeleteTexture(texture);
+    DeleteCanvas(canvas);
+}
+BENCHMARK(BM_Reference_FullCanvasBlit)->Unit(benchmark::kMicrosecond);
+
+// The deep tree: at each of 20 levels a view holds 50 children. The first one, at the
+// bottom, holds the next level and the point; the 49 above it are small and miss the point,
+// so that every level tests all of its children.
+constexpr int kLevels = 20;
+constexpr int kChildren = 50;
+
+struct DeepTree {
+    DeepTree()
+    {
+        root->SetSize(SNSize(kWidth, kHeight), false);
+        View* level = root;
+        int32_t width = kWidth;
+        int32_t height = kHeight;
+        for (int depth = 1; depth < kLevels; ++depth) {
+            width -= 2;
+            height -= 20;
+            View* next = NewView(1, 20, width, height);
+            level->AddChild(next);
+            next->Release();
+            for (int i = 1; i < kChildren; ++i) {
+                View* small = NewView(i * 20, 0, 16, 16);
+                level->AddChild(small);
+                small->Release();
+            }
+            level = next;
+        }
+        leaf = level;
+    }
+    ~DeepTree() { root->Release(); }
+
+    View* root = View::CreateInstance();
+    View* leaf = nullptr;
+    // Inside the leaf, and inside every view on the way.
+    const SNPoint point{300, 600};
+};
+
+void BM_HitTest_Deep(benchmark::State& state)
+{
+    DeepTree tree;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tree.root->DeepHitTest(tree.point));
+    if (tree.root->DeepHitTest(tree.point) != tree.leaf)
+        state.SkipWithError("the point misses the leaf");
+}
+BENCHMARK(BM_HitTest_Deep);
+
+void BM_MouseMove_Deep(benchmark::State& state)
+{
+    DeepTree tree;
+    bool handled = false;
+    SNPoint points[2] = {tree.point, tree.point + SNPoint(1, 1)};
+    int i = 0;
+    for (auto _ : state) {
+        tree.root->DispatchMouseMove(points[i], handled);
+        i ^= 1;
+    }
+    tree.root->DispatchMouseLeave();
+}
+BENCHMARK(BM_MouseMove_Deep);
+
+// The rectangle tests of one deep hit test (every child of every level, last to first),
+// on a flat array without the tree.
+void BM_Reference_RectScan(benchmark::State& state)
+{
+    std::vector<SNRect> rects;
+    for (int level = 0; level < kLevels; ++level) {
+        rects.emplace_back(1, 20, 1000, 700);
+        for (int i = 1; i < kChildren; ++i)
+            rects.emplace_back(i * 20, 0, i * 20 + 16, 16);
+    }
+    const SNPoint point(300, 30);
+    for (auto _ : state) {
+        int hits = 0;
+        for (auto it = rects.rbegin(); it != rects.rend(); ++it)
+            hits += it->PtInRect(point) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_Reference_RectScan);
+
+} // namespace
+
+BENCHMARK_MAIN();

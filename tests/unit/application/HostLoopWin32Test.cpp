@@ -1,0 +1,125 @@
+// The Windows loop of snhost: what ends it.
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "HostLoop.h"
+#include "HostLoopWin32.h"
+#include "object/Timer.h"
+
+namespace snhost {
+namespace {
+
+using Sarnic::Creator;
+using Sarnic::Timer;
+
+// A stand-in for an engine window: a top-level window of the engine's window class.
+HWND CreateEngineWindow()
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW windowClass = {};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = &DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"SarnicWin";
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+    return CreateWindowExW(0, L"SarnicWin", L"test", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void DrainQueue()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
+TEST(HostLoopTest, TheCensusCountsEngineWindowsAndTimerWindowsOfTheThread)
+{
+    const EngineWindowCensus empty = CountEngineWindows();
+    EXPECT_EQ(empty.windows, 0);
+    EXPECT_EQ(empty.timers, 0);
+
+    HWND window = CreateEngineWindow();
+    ASSERT_NE(window, nullptr);
+    Timer* timer = Creator<Timer>::CreateInstance();
+    const EngineWindowCensus both = CountEngineWindows();
+    EXPECT_EQ(both.windows, 1);
+    EXPECT_EQ(both.timers, 1);
+
+    DestroyWindow(window);
+    timer->Release();
+    const EngineWindowCensus none = CountEngineWindows();
+    EXPECT_EQ(none.windows, 0);
+    EXPECT_EQ(none.timers, 0);
+}
+
+TEST(HostLoopTest, ItEndsWhenTheLastWindowClosedOrWhenNothingCouldWakeIt)
+{
+    EXPECT_TRUE(HostLoopEnds({0, 0}, false));
+    EXPECT_FALSE(HostLoopEnds({0, 1}, false));
+    EXPECT_FALSE(HostLoopEnds({1, 0}, true));
+    EXPECT_FALSE(HostLoopEnds({1, 3}, true));
+    // Timers do not keep it alive once every window shown has closed.
+    EXPECT_TRUE(HostLoopEnds({0, 2}, true));
+}
+
+TEST(HostLoopTest, RunReturnsAtOnceWhenThereIsNothing)
+{
+    DrainQueue();
+    RunHostLoop();
+    SUCCEED();
+}
+
+TEST(HostLoopTest, RunEndsAtTheQuitMessageWhileATimerRuns)
+{
+    DrainQueue();
+    struct QuitOnThirdTick {
+        int ticks = 0;
+        void Tick(const Sarnic::Object*)
+        {
+            if (++ticks == 3)
+                PostMessageW(nullptr, WM_QUIT, 0, 0);
+        }
+    } counter;
+    Timer* timer = Creator<Timer>::CreateInstance();
+    timer->SetInterval(10);
+    timer->OnTick.Add(Sarnic::MakeDelegate(&counter, &QuitOnThirdTick::Tick));
+    timer->Start();
+    RunHostLoop();
+    EXPECT_EQ(counter.ticks, 3);
+    timer->Release();
+}
+
+VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    HWND window = FindWindowW(L"SarnicWin", nullptr);
+    while (window) {
+        DestroyWindow(window);
+        window = FindWindowW(L"SarnicWin", nullptr);
+    }
+}
+
+TEST(HostLoopTest, RunEndsWhenTheLastWindowClosesEvenWithATimerLeft)
+{
+    DrainQueue();
+    Timer* timer = Creator<Timer>::CreateInstance();
+    timer->Start();
+    ASSERT_NE(CreateEngineWindow(), nullptr);
+    ASSERT_NE(CreateEngineWindow(), nullptr);
+    // A thread timer closes both windows from inside the loop.
+    ASSERT_NE(SetTimer(nullptr, 0, 10, &CloseEngineWindows), 0u);
+    RunHostLoop();
+    EXPECT_EQ(CountEngineWindows().windows, 0);
+    timer->Release();
+}
+
+} // namespace
+} // namespace snhost

@@ -1,0 +1,14 @@
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "QuitRequest.h"
+
+namespace Sarnic::Test {
+
+bool TakeQuitRequest()
+{
+    MSG message;
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+} // namespace Sarnic::Test

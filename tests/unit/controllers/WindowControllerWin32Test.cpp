@@ -1,0 +1,182 @@
+// The window controller with real window containers: scripts open, show, hide, size and
+// close windows; the view is a root view while its window exists; the system's close and
+// a click on the close button; the main window ends the message loop; and no GDI or USER
+// objects are left behind by many windows.
+#include "host/win32/WinApi.h"
+
+#include <gtest/gtest.h>
+
+#include "ControllerTestSupport.h"
+#include "GuiResources.h"
+#include "QuitRequest.h"
+#include "ScriptTest.h"
+#include "controllers/WindowSystem.h"
+#include "host/win32/WinContainer.h"
+#include "object/HoverTracker.h"
+#include "object/RootViewMgr.h"
+#include "object/ScriptObject.h"
+
+namespace Sarnic::Test {
+namespace {
+
+class WindowControllerWin32Test : public ScriptTest {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        PrepareControllers();
+        InstallWindowSystem();
+        TakeQuitRequest();
+    }
+
+    void TearDown() override
+    {
+        Run("v = nil");
+        Pump();
+        SetNativeWindowMaker(nullptr);
+        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        ScriptTest::TearDown();
+    }
+
+    void SetView(View* view)
+    {
+        PushObject(state, view);
+        lua_setglobal(state, "v");
+    }
+
+    static HWND WindowOf(View* view)
+    {
+        WinContainer* container = RootViewMgr::Instance().FindContainer(view);
+        return container ? container->GetHwnd() : nullptr;
+    }
+
+    static RECT WindowRect(HWND hwnd)
+    {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return r;
+    }
+
+    // Handles every message waiting for this thread except the quit request.
+    static void Pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, WM_QUIT - 1, PM_REMOVE) ||
+               PeekMessageW(&message, nullptr, WM_QUIT + 1, 0xFFFFFFFF, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+};
+
+TEST_F(WindowControllerWin32Test, ScriptsShowHideSizeAndCloseARealWindow)
+{
+    MarkupView view("<View id='gallery' size='300,200' anchors='0'>"
+                    "<Controller type='Window' caption='Gallery \xE2\x82\xAC'/></View>");
+    SetView(view.get());
+    EXPECT_TRUE(Run("v:ShowWindow()").empty());
+    Pump();
+    HWND hwnd = WindowOf(view.get());
+    ASSERT_TRUE(IsWindow(hwnd));
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(RootViewMgr::Instance().FindById("gallery"), view.get());
+    wchar_t title[32] = L"";
+    GetWindowTextW(hwnd, title, 32);
+    EXPECT_STREQ(title, L"Gallery \u20AC");
+
+    // Centred on the work area, as the view says.
+    const SNRect area = WinContainer::GetWorkArea();
+    RECT r = WindowRect(hwnd);
+    EXPECT_EQ(r.left, (area.Width() - 300) / 2);
+    EXPECT_EQ(r.top, (area.Height() - 200) / 2);
+    EXPECT_EQ(view->GetPos(), SNPoint(r.left, r.top));
+
+    Run("v:SetSize(320, 240, true); v:SetPos(10, 20, true)");
+    r = WindowRect(hwnd);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(r.right - r.left, 320);
+    EXPECT_EQ(r.bottom - r.top, 240);
+
+    Run("v:HideWindow()");
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    Run("v:ShowWindow()");
+    EXPECT_EQ(WindowOf(view.get()), hwnd) << "the same window again";
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+
+    EXPECT_FALSE(Eval("v:IsTopMost()").ToBoolean());
+    Run("v:SetTopMost(1)");
+    EXPECT_TRUE(Eval("v:IsTopMost()").ToBoolean());
+    EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Run("v:SetTopMost(false)");
+    EXPECT_FALSE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    Run("v:SetCaption('Next')");
+    GetWindowTextW(hwnd, title, 32);
+    EXPECT_STREQ(title, L"Next");
+
+    Run("v:CloseWindow()");
+    Pump();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(RootViewMgr::Instance().Contains(view.get()));
+    EXPECT_FALSE(TakeQuitRequest());
+}
+
+TEST_F(WindowControllerWin32Test, TheSystemsCloseTellsTheScriptAndEndsTheMainWindowsLoop)
+{
+    MarkupView view("<View size='120,80'><Controller type='Window' main='true'/></View>");
+    SetView(view.get());
+    Run("closed = nil; v:SetEvent('OnEvent', function(self, name) closed = name end); "
+        "v:ShowWindow()");
+    HWND hwnd = WindowOf(view.get());
+    ASSERT_TRUE(hwnd);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(Eval("closed").ToString(), "OnClose");
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(RootViewMgr::Instance().Contains(view.get()));
+    EXPECT_TRUE(TakeQuitRequest());
+    Run("closed = nil; v:SetEvent('OnEvent', nil)");
+}
+
+TEST_F(WindowControllerWin32Test, AClickOnTheCloseButtonClosesAWindowThatOnlyItsWindowHolds)
+{
+    HWND hwnd = nullptr;
+    {
+        MarkupView view("<View size='100,60'><Controller type='Window'/>"
+                        "<View id='CloseButton' size='20,20' margin='70,5,0,0'/></View>");
+        view.ControllerAs<WindowController>()->ShowWindow();
+        hwnd = WindowOf(view.get());
+    } // the window holds the only reference now
+    ASSERT_TRUE(IsWindow(hwnd));
+    const int32_t before = Object::LiveCount();
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
+    Pump();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(Object::LiveCount(), before - 3) << "view, button and controller end with it";
+}
+
+TEST_F(WindowControllerWin32Test, AHundredWindowsLeaveNoGdiOrUserObjectsBehind)
+{
+    MarkupView view("<View size='200,150'><Controller type='Window'/>"
+                    "<Texture id='Normal'/></View>");
+    SetView(view.get());
+    auto cycle = [&] {
+        Run("v:ShowWindow()");
+        Pump();
+        Run("v:CloseWindow()");
+        Pump();
+    };
+    cycle(); // classes, cursors and caches of the first window stay for the process
+    const GuiCounts before = CountGuiResources();
+    EXPECT_GT(before.gdi, 0u) << "GDI objects are counted";
+    for (int i = 0; i < 100; ++i)
+        cycle();
+    const GuiCounts after = CountGuiResources();
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
+    EXPECT_FALSE(RootViewMgr::Instance().Contains(view.get()));
+}
+
+} // namespace
+} // namespace Sarnic::Test

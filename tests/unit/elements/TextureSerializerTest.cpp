@@ -1,0 +1,88 @@
+// The "Texture" and "Region" elements.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TextureTestSupport.h"
+#include "elements/Texture.h"
+#include "elements/TextureSerializer.h"
+#include "snOrvix.h"
+
+namespace Sarnic {
+namespace {
+
+using namespace Test;
+
+class Markup {
+public:
+    explicit Markup(const std::string& text)
+    {
+        snOrvixParser* parser = snCreateOrvixParser();
+        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
+        root_ = snGetParserOrvix(parser, 1);
+        snDeleteOrvixParser(parser);
+    }
+    ~Markup() { snDeleteOrvixTag(root_); }
+    Markup(const Markup&) = delete;
+    Markup& operator=(const Markup&) = delete;
+    const snOrvixTag* root() const { return root_; }
+
+private:
+    snOrvixTag* root_ = nullptr;
+};
+
+Texture* ReadTexture(const std::string& text)
+{
+    Markup markup(text);
+    return TextureSerializer::CreateFromTag(snGetOrvixTagName(markup.root()), markup.root());
+}
+
+TEST(TextureSerializerTest, ReadsTheTextureAndItsRegions)
+{
+    const std::string tile = ViewFixture("tile.png");
+    const std::string strip = ViewFixture("strip.png");
+    Texture* texture = ReadTexture(R"(<Texture id="skin" visible="false" value=")" + tile + R"(">
+                                        <Region anchors="9" source="0,0,8,8" margin="1,2,3"/>
+                                        <Region value=")" + strip + R"(" margin="1,2,3,4"/>
+                                        <Image value="ignored"/>
+                                      </Texture>)");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_STREQ(texture->GetID(), "skin");
+    EXPECT_FALSE(texture->GetVisible());
+    EXPECT_EQ(texture->GetSource(), tile);
+    EXPECT_NE(texture->GetHandle(), nullptr);
+    ASSERT_EQ(texture->GetRegions().size(), 2u);
+
+    const TextureRegion& first = *texture->GetRegions()[0];
+    EXPECT_EQ(first.GetAnchors(), 9);
+    EXPECT_EQ(first.GetSourceRect(), SNRect(0, 0, 8, 8));
+    EXPECT_EQ(first.GetMargin(), SNRect()) << "three numbers keep the margins";
+    // Without a picture of its own it decodes the texture's.
+    EXPECT_EQ(first.GetSource(), tile);
+    EXPECT_NE(first.GetHandle(), nullptr);
+
+    const TextureRegion& second = *texture->GetRegions()[1];
+    EXPECT_EQ(second.GetAnchors(), 15) << "a region covers the view unless told otherwise";
+    EXPECT_EQ(second.GetMargin(), SNRect(1, 2, 3, 4));
+    EXPECT_EQ(second.GetSource(), strip);
+    texture->Release();
+}
+
+TEST(TextureSerializerTest, PicturesThatDoNotLoadLeaveNoHandle)
+{
+    Texture* texture = ReadTexture(R"(<Texture value="no/such.png"><Region/></Texture>)");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetHandle(), nullptr);
+    EXPECT_EQ(texture->GetRegions()[0]->GetHandle(), nullptr);
+    texture->Release();
+
+    texture = ReadTexture(R"(<Texture><Region/></Texture>)");
+    EXPECT_EQ(texture->GetSource(), "");
+    EXPECT_EQ(texture->GetRegions()[0]->GetHandle(), nullptr);
+    texture->Release();
+
+    EXPECT_EQ(ReadTexture(R"(<texture/>)"), nullptr);
+}
+
+} // namespace
+} // namespace Sarnic
