@@ -29,6 +29,7 @@ View* CreateViewByName(const char* name)
 {
     if (Template* templ = TemplateMgr::Instance().Find(name)) {
         const snOrvixTag* markup = templ->GetTag();
+        // In use while its markup is read, as when the template makes a view itself.
         const TemplateInUse use(*templ);
         return CreateViewFromElement(markup);
     }

@@ -6,6 +6,7 @@
 
 #include "ApplicationTestSupport.h"
 #include "markup/TemplateMgr.h"
+#include "object/Timer.h"
 
 namespace Sarnic {
 namespace {
@@ -89,7 +90,9 @@ TEST_F(ApplicationLoadTest, AnEndedApplicationLeavesNoEngineObjectBehind)
 {
     Write("row.xml", R"(<View size="4,4"><View id="cell"/></View>)");
     Write("panel.xml", R"(<View id="panel" size="20,20"><View template="altRow"/></View>)");
-    const int32_t before = Object::LiveCount();
+    // Timers that scripts make keep their creation reference for the process by design.
+    auto engineObjects = [] { return Object::LiveCount() - Timer::ScriptCreatedCount(); };
+    const int32_t before = engineObjects();
     Application* application = Load(R"(
         <Application>
           <Resource type="template">
@@ -104,8 +107,11 @@ TEST_F(ApplicationLoadTest, AnEndedApplicationLeavesNoEngineObjectBehind)
               views[3] = GetTemplate('altInline'):CreateView('inline')
               views[1]:AddChild(views[3])
               views[2]:SetEvent('OnClick', function() end)
+              ticker = Timer.CreateInstance()
+              ticker:AddCallBack(function() end)
+              ticker:Start()
             end
-            function Exit() views = nil end
+            function Exit() views = nil ticker:Stop() ticker = nil end
           </Script>
           <Event><OnStartup value="alt.Start"/><OnExit value="alt.Exit"/></Event>
         </Application>)");
@@ -114,7 +120,7 @@ TEST_F(ApplicationLoadTest, AnEndedApplicationLeavesNoEngineObjectBehind)
     End(application);
     lua_gc(state, LUA_GCCOLLECT, 0);
     // What remains are the two templates the registry keeps for the process.
-    EXPECT_EQ(Object::LiveCount(), before + 2);
+    EXPECT_EQ(engineObjects(), before + 2);
 }
 
 } // namespace

@@ -66,10 +66,9 @@ TEST_F(GlobalFunctionsTest, CreateViewMakesViewsFromTemplatesWithAViewDocument)
 
 TEST_F(GlobalFunctionsTest, CreateViewReadsAViewFileAtAPath)
 {
-    const std::string path = Write("panel.xml", R"(<View id="panel" size="5,5"/>)");
+    Write("panel.xml", R"(<View id="panel" size="5,5"/>)");
     EXPECT_EQ(CreateViewType(Dir() + "/panel.xml"), "View");
     EXPECT_EQ(Eval("gfView:GetID()").GetString(), "panel");
-    (void)path;
 }
 
 TEST_F(GlobalFunctionsTest, APathThatGivesNoViewDocumentAnswersNilAndLeavesNothingBehind)

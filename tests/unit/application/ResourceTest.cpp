@@ -52,8 +52,7 @@ TEST_F(ResourceTest, ATemplateResourceRegistersItsTemplateChildren)
 
 TEST_F(ResourceTest, ASrcDocumentIsLoadedOnceForTheWholeProcess)
 {
-    const std::string templates =
-        Write("shared.xml", R"(<Templates><Template id="rsRow" size="1,1"/></Templates>)");
+    Write("shared.xml", R"(<Templates><Template id="rsRow" size="1,1"/></Templates>)");
     RunApplication(R"(
         <Application>
           <Resource type="template" src="$DIR/shared.xml"/>
@@ -71,7 +70,6 @@ TEST_F(ResourceTest, ASrcDocumentIsLoadedOnceForTheWholeProcess)
     RunApplication(R"(
         <Application><Resource type="template" src="$DIR/shared.xml"/></Application>)");
     EXPECT_EQ(Find("rsRow"), first);
-    (void)templates;
 }
 
 TEST_F(ResourceTest, ADocumentThatDoesNotLoadIsTriedOnce)
