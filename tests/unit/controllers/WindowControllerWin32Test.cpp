@@ -90,7 +90,6 @@ TEST_F(WindowControllerWin32Test, ScriptsShowHideSizeAndCloseARealWindow)
                     "<Controller type='Window' caption='Gallery \xE2\x82\xAC'/></View>");
     SetView(view.get());
     EXPECT_TRUE(Run("v:ShowWindow()").empty());
-    Pump();
     HWND hwnd = WindowOf(view.get());
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_TRUE(IsWindowVisible(hwnd));
@@ -176,22 +175,15 @@ TEST_F(WindowControllerWin32Test, AHundredWindowsLeaveNoGdiOrUserObjectsBehind)
     MarkupView view("<View size='200,150'><Controller type='Window'/>"
                     "<Texture id='Normal'/></View>");
     SetView(view.get());
+    // Show paints the window at once (UpdateWindow); the messages left go after the close.
     auto cycle = [&] {
-        DWORD t0 = GetTickCount();
-        Run("v:ShowWindow()");
-        DWORD t1 = GetTickCount();
+        Run("v:ShowWindow(); v:CloseWindow()");
         Pump();
-        DWORD t2 = GetTickCount();
-        Run("v:CloseWindow()");
-        DWORD t3 = GetTickCount();
-        Pump();
-        DWORD t4 = GetTickCount();
-        printf("show %lu pump %lu close %lu pump %lu\n", t1-t0, t2-t1, t3-t2, t4-t3);
     };
     cycle(); // classes, cursors and caches of the first window stay for the process
     const GuiCounts before = CountGuiResources();
     EXPECT_GT(before.gdi, 0u) << "GDI objects are counted";
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 100; ++i)
         cycle();
     const GuiCounts after = CountGuiResources();
     EXPECT_EQ(after.gdi, before.gdi);
