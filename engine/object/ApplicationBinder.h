@@ -21,16 +21,11 @@ public:
                       CommandEvent& onCommand);
     ~ApplicationBinder() override;
 
-    bool HasHandler(const char* name) const override;
-    void Unbind(const char* name) override;
-    void FindSlot(const char* name, BindingSlot** slot) override;
-
 private:
     enum EventIndex { STARTUP, EXIT, COMMAND, EVENT_COUNT };
     static const char* const kEventNames[EVENT_COUNT];
 
-    void ClearSlot(int event);
-    void Subscribe(int event, Subscription subscription);
+    void Subscribe(int event, Subscription subscription) override;
 
     void DeliverStartup(const Application* sender);
     void DeliverExit(const Application* sender);
@@ -40,7 +35,6 @@ private:
     LifeEvent& onStartup_;
     LifeEvent& onExit_;
     CommandEvent& onCommand_;
-    std::unique_ptr<BindingSlot> slots_[EVENT_COUNT];
 };
 
 } // namespace Sarnic

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "object/PositionBetweenMargins.h"
 #include "object/View.h"
 #include "object/ViewScopedRef.h"
 
@@ -12,14 +13,8 @@ namespace {
 using Type::Detail::WrapAdd;
 using Type::Detail::WrapSub;
 
-int32_t WrapAbs(int32_t v)
-{
-    return v < 0 ? WrapSub(0, v) : v;
-}
-
 // One axis of a child. `nearEdge` and `farEdge` say whether the left (top) and the right
-// (bottom) edge are anchored. The arithmetic is 32-bit and wraps; the division truncates
-// toward zero and runs in 64 bits so that no hostile margin can trap it.
+// (bottom) edge are anchored. The arithmetic is 32-bit and wraps.
 void PlaceAxis(bool nearEdge, bool farEdge, int32_t room, int32_t nearMargin, int32_t farMargin,
                int32_t& pos, int32_t& extent)
 {
@@ -29,18 +24,7 @@ void PlaceAxis(bool nearEdge, bool farEdge, int32_t room, int32_t nearMargin, in
     } else if (farEdge) {
         pos = WrapSub(WrapSub(room, extent), farMargin);
     } else if (!nearEdge) {
-        // The free space is shared in the ratio of the two margins.
-        const int32_t free = WrapSub(room, extent);
-        const int32_t weights = WrapAdd(WrapAbs(nearMargin), WrapAbs(farMargin));
-        int64_t share;
-        if (weights != 0) {
-            const int32_t product = static_cast<int32_t>(static_cast<uint32_t>(nearMargin) *
-                                                         static_cast<uint32_t>(free));
-            share = static_cast<int64_t>(product) / weights;
-        } else {
-            share = static_cast<int64_t>(free) / 2;
-        }
-        pos = static_cast<int32_t>(static_cast<uint32_t>(share));
+        pos = PositionBetweenMargins(room, extent, nearMargin, farMargin);
     }
     // Anchored to the near edge only: the position stays where it is.
 }

@@ -28,6 +28,11 @@ constexpr int kMaxArgWidth = 2;
 
 } // namespace
 
+ObjectBinder::ObjectBinder(const char* const* names, int count)
+    : names_(names), count_(count), slots_(count)
+{
+}
+
 bool ObjectBinder::BindCode(const char* name, const char* code)
 {
     return BindText(name, code, true);
@@ -67,9 +72,42 @@ bool ObjectBinder::BindObject(const char* name, LuaRef function)
     return true;
 }
 
-void ObjectBinder::FindSlot(const char*, BindingSlot** slot)
+bool ObjectBinder::HasHandler(const char* name) const
 {
-    *slot = nullptr;
+    int event = FindEventName(names_, count_, name);
+    return event >= 0 && slots_[event];
+}
+
+void ObjectBinder::Unbind(const char* name)
+{
+    int event = FindEventName(names_, count_, name);
+    if (event >= 0)
+        ClearSlot(event);
+}
+
+void ObjectBinder::FindSlot(const char* name, BindingSlot** slot)
+{
+    int event = FindEventName(names_, count_, name);
+    if (event < 0)
+        return;
+    ClearSlot(event);
+    slots_[event] = std::make_unique<BindingSlot>();
+    Subscribe(event, Subscription::ATTACH);
+    *slot = slots_[event].get();
+}
+
+void ObjectBinder::ClearSlots()
+{
+    for (int event = 0; event < count_; ++event)
+        ClearSlot(event);
+}
+
+void ObjectBinder::ClearSlot(int event)
+{
+    if (!slots_[event])
+        return;
+    Subscribe(event, Subscription::DETACH);
+    slots_[event].reset();
 }
 
 int ObjectBinder::FindEventName(const char* const* names, int count, const char* name)

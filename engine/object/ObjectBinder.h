@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/LuaObj.h"
@@ -44,18 +45,29 @@ public:
     // A function value that is nil unbinds the event (and answers true).
     virtual bool BindObject(const char* name, LuaRef function);
     // Whether the event has a record, even one that runs nothing.
-    virtual bool HasHandler(const char* name) const = 0;
-    virtual void Unbind(const char* name) = 0;
+    virtual bool HasHandler(const char* name) const;
+    virtual void Unbind(const char* name);
     // A new, empty record for the event with the binder subscribed to the owner's event,
     // after the event's earlier binding is undone; left null for a name that is not an
     // event of this binder.
     virtual void FindSlot(const char* name, BindingSlot** slot);
 
 protected:
-    ObjectBinder() = default;
+    // `names` is the binder's table of event names (static storage); an event is its index.
+    ObjectBinder(const char* const* names, int count);
 
     // Whether a binder's delivery function joins or leaves the owner's event.
     enum class Subscription { ATTACH, DETACH };
+
+    // Attaches or detaches the delivery function of the event to the owner's event.
+    virtual void Subscribe(int event, Subscription subscription) = 0;
+
+    // Undoes every binding. Each binder calls it in its destructor, while Subscribe still
+    // reaches the binder's own events.
+    void ClearSlots();
+
+    // The record of the event; null while it is not bound.
+    const BindingSlot* Slot(int event) const { return slots_[event].get(); }
 
     template <typename E, typename D>
     static void Subscribe(E& event, const D& delegate, Subscription subscription)
@@ -89,9 +101,6 @@ protected:
         };
     };
 
-    // Index of the name in the binder's table of event names (exact, case-sensitive), or -1.
-    static int FindEventName(const char* const* names, int count, const char* name);
-
     // The handler of the record, resolved anew at every delivery: code is compiled, a name
     // looked up, a function value copied. The nil handle when nothing resolves.
     static LuaRef ResolveSlot(const BindingSlot* slot);
@@ -104,8 +113,15 @@ protected:
 
 private:
     bool BindText(const char* name, const char* text, bool code);
+    void ClearSlot(int event);
+    // Index of the name in the binder's table of event names (exact, case-sensitive), or -1.
+    static int FindEventName(const char* const* names, int count, const char* name);
     // Pushes the argument; answers the number of values pushed.
     static int PushArg(lua_State* state, const Arg& arg);
+
+    const char* const* names_;
+    int count_;
+    std::vector<std::unique_ptr<BindingSlot>> slots_;
 };
 
 } // namespace Sarnic

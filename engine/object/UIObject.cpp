@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "object/HoverTracker.h"
+#include "object/PositionBetweenMargins.h"
 #include "object/UIObjectBinder.h"
 
 namespace Sarnic {
@@ -12,15 +13,9 @@ namespace {
 using Type::Detail::WrapAdd;
 using Type::Detail::WrapSub;
 
-int32_t WrapAbs(int32_t v)
-{
-    return v < 0 ? WrapSub(0, v) : v;
-}
-
 // Places one axis of an object by its anchors. `near` and `far` say whether the left (top)
 // and the right (bottom) edge are anchored. Arithmetic is 32-bit and wraps, as in the
-// product; the division truncates toward zero and is done in 64 bits so that no margin,
-// however hostile, can trap it.
+// product.
 void PlaceAxis(bool nearEdge, bool farEdge, int32_t parentExtent, int32_t nearMargin,
                int32_t farMargin, int32_t& pos, int32_t& extent)
 {
@@ -33,18 +28,7 @@ void PlaceAxis(bool nearEdge, bool farEdge, int32_t parentExtent, int32_t nearMa
     } else if (nearEdge) {
         pos = nearMargin;
     } else {
-        // The free space is shared in the ratio of the two margins.
-        int32_t free = WrapSub(parentExtent, extent);
-        int32_t weights = WrapAdd(WrapAbs(nearMargin), WrapAbs(farMargin));
-        int64_t share;
-        if (weights != 0) {
-            int32_t product = static_cast<int32_t>(static_cast<uint32_t>(nearMargin) *
-                                                   static_cast<uint32_t>(free));
-            share = static_cast<int64_t>(product) / weights;
-        } else {
-            share = static_cast<int64_t>(free) / 2;
-        }
-        pos = static_cast<int32_t>(static_cast<uint32_t>(share));
+        pos = PositionBetweenMargins(parentExtent, extent, nearMargin, farMargin);
     }
 }
 

@@ -9,44 +9,14 @@ const char* const UIObjectBinder::kEventNames[EVENT_COUNT] = {
     "OnMouseEnter", "OnMouseLeave", "OnGetValue",  "OnSetValue", "OnEvent",
 };
 
-UIObjectBinder::UIObjectBinder(UIObject& owner) : owner_(owner) {}
+UIObjectBinder::UIObjectBinder(UIObject& owner)
+    : ObjectBinder(kEventNames, EVENT_COUNT), owner_(owner)
+{
+}
 
 UIObjectBinder::~UIObjectBinder()
 {
-    for (int event = 0; event < EVENT_COUNT; ++event)
-        ClearSlot(event);
-}
-
-bool UIObjectBinder::HasHandler(const char* name) const
-{
-    int event = FindEventName(kEventNames, EVENT_COUNT, name);
-    return event >= 0 && slots_[event];
-}
-
-void UIObjectBinder::Unbind(const char* name)
-{
-    int event = FindEventName(kEventNames, EVENT_COUNT, name);
-    if (event >= 0)
-        ClearSlot(event);
-}
-
-void UIObjectBinder::FindSlot(const char* name, BindingSlot** slot)
-{
-    int event = FindEventName(kEventNames, EVENT_COUNT, name);
-    if (event < 0)
-        return;
-    ClearSlot(event);
-    slots_[event] = std::make_unique<BindingSlot>();
-    Subscribe(event, Subscription::ATTACH);
-    *slot = slots_[event].get();
-}
-
-void UIObjectBinder::ClearSlot(int event)
-{
-    if (!slots_[event])
-        return;
-    Subscribe(event, Subscription::DETACH);
-    slots_[event].reset();
+    ClearSlots();
 }
 
 void UIObjectBinder::Subscribe(int event, Subscription subscription)
@@ -83,60 +53,60 @@ void UIObjectBinder::Subscribe(int event, Subscription subscription)
 
 void UIObjectBinder::DeliverClick(const UIObject* sender, unsigned button)
 {
-    Deliver(slots_[CLICK].get(), {sender, button});
+    Deliver(Slot(CLICK), {sender, button});
 }
 
 void UIObjectBinder::DeliverDblClick(const UIObject* sender, unsigned button)
 {
-    Deliver(slots_[DBL_CLICK].get(), {sender, button});
+    Deliver(Slot(DBL_CLICK), {sender, button});
 }
 
 void UIObjectBinder::DeliverMouseDown(const UIObject* sender, const Type::SNPoint& point,
                                       unsigned button, unsigned keys)
 {
-    Deliver(slots_[MOUSE_DOWN].get(), {sender, point, button, keys});
+    Deliver(Slot(MOUSE_DOWN), {sender, point, button, keys});
 }
 
 void UIObjectBinder::DeliverMouseUp(const UIObject* sender, const Type::SNPoint& point,
                                     unsigned button, unsigned keys)
 {
-    Deliver(slots_[MOUSE_UP].get(), {sender, point, button, keys});
+    Deliver(Slot(MOUSE_UP), {sender, point, button, keys});
 }
 
 void UIObjectBinder::DeliverMouseMove(const UIObject* sender, const Type::SNPoint& point)
 {
-    Deliver(slots_[MOUSE_MOVE].get(), {sender, point});
+    Deliver(Slot(MOUSE_MOVE), {sender, point});
 }
 
 void UIObjectBinder::DeliverMouseHover(const Object* sender)
 {
-    Deliver(slots_[MOUSE_HOVER].get(), {sender});
+    Deliver(Slot(MOUSE_HOVER), {sender});
 }
 
 void UIObjectBinder::DeliverMouseEnter(const Object* sender)
 {
-    Deliver(slots_[MOUSE_ENTER].get(), {sender});
+    Deliver(Slot(MOUSE_ENTER), {sender});
 }
 
 void UIObjectBinder::DeliverMouseLeave(const Object* sender)
 {
-    Deliver(slots_[MOUSE_LEAVE].get(), {sender});
+    Deliver(Slot(MOUSE_LEAVE), {sender});
 }
 
 void UIObjectBinder::DeliverGetValue(const UIObject* sender, SNData& out, const SNData& in)
 {
-    Deliver(slots_[GET_VALUE].get(), {sender, in}, &out);
+    Deliver(Slot(GET_VALUE), {sender, in}, &out);
 }
 
 void UIObjectBinder::DeliverSetValue(const UIObject* sender, SNData& out, const SNData& in)
 {
-    Deliver(slots_[SET_VALUE].get(), {sender, in}, &out);
+    Deliver(Slot(SET_VALUE), {sender, in}, &out);
 }
 
 void UIObjectBinder::DeliverEvent(const UIObject* sender, const char* name,
                                   const SNData& value)
 {
-    Deliver(slots_[CUSTOM_EVENT].get(), {sender, name, value});
+    Deliver(Slot(CUSTOM_EVENT), {sender, name, value});
 }
 
 } // namespace Sarnic

@@ -14,10 +14,6 @@ public:
     explicit UIObjectBinder(UIObject& owner);
     ~UIObjectBinder() override;
 
-    bool HasHandler(const char* name) const override;
-    void Unbind(const char* name) override;
-    void FindSlot(const char* name, BindingSlot** slot) override;
-
 private:
     // The events in the order of the name table.
     enum EventIndex {
@@ -36,8 +32,7 @@ private:
     };
     static const char* const kEventNames[EVENT_COUNT];
 
-    void ClearSlot(int event);
-    void Subscribe(int event, Subscription subscription);
+    void Subscribe(int event, Subscription subscription) override;
 
     // Delivery functions, one per event, with the event's signature.
     void DeliverClick(const UIObject* sender, unsigned button);
@@ -55,7 +50,6 @@ private:
     void DeliverEvent(const UIObject* sender, const char* name, const SNData& value);
 
     UIObject& owner_;
-    std::unique_ptr<BindingSlot> slots_[EVENT_COUNT];
 };
 
 } // namespace Sarnic

@@ -2,7 +2,7 @@
 
 #include <snGraphic.h>
 
-#include "host/win32/LayeredUpdater.h"
+#include "host/win32/LayeredPaint.h"
 
 namespace Sarnic::Windows {
 
@@ -54,19 +54,7 @@ bool ContentView::ProcessWindowMessage(HWND, UINT message, WPARAM, LPARAM, LRESU
 
 void ContentView::Paint()
 {
-    HWND hwnd = GetHwnd();
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    dirty_.Intersect(dirty_, Type::SNRect(0, 0, r.right - r.left, r.bottom - r.top));
-    if (!dirty_.IsEmpty()) {
-        Render();
-        LayeredUpdater::Instance().PushToWindow(hwnd, dc, surface_.GetDeviceContext(), dirty_,
-                                                alpha_);
-    }
-    dirty_.SetEmpty();
-    EndPaint(hwnd, &ps);
+    PaintLayered(GetHwnd(), dirty_, surface_.GetDeviceContext(), alpha_, [this] { Render(); });
 }
 
 } // namespace Sarnic::Windows

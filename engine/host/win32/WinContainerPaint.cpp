@@ -2,7 +2,7 @@
 // and pushed to the layered window.
 #include <snGraphic.h>
 
-#include "host/win32/LayeredUpdater.h"
+#include "host/win32/LayeredPaint.h"
 #include "host/win32/WinContainer.h"
 #include "object/View.h"
 
@@ -24,19 +24,8 @@ snGraphicRect ToGraphic(const SNRect& r)
 
 void WinContainer::OnPaint()
 {
-    HWND hwnd = GetHwnd();
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    dirty_.Intersect(dirty_, SNRect(0, 0, r.right - r.left, r.bottom - r.top));
-    if (!dirty_.IsEmpty()) {
-        Render();
-        LayeredUpdater::Instance().PushToWindow(hwnd, dc, surface_.GetDeviceContext(), dirty_,
-                                                kOpaque);
-    }
-    dirty_.SetEmpty();
-    EndPaint(hwnd, &ps);
+    Windows::PaintLayered(GetHwnd(), dirty_, surface_.GetDeviceContext(), kOpaque,
+                          [this] { Render(); });
 }
 
 void WinContainer::Render()

@@ -6,20 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "ElementMarkup.h"
+
 namespace {
 
-// A parsed markup tree the host owns, as a host would make it.
-struct HostMarkup {
-    explicit HostMarkup(const std::string& text)
-    {
-        snOrvixParser* parser = snCreateOrvixParser();
-        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-        root = snGetParserOrvix(parser, 1);
-        snDeleteOrvixParser(parser);
-    }
-    ~HostMarkup() { snDeleteOrvixTag(root); }
-    snOrvixTag* root = nullptr;
-};
+using Sarnic::Test::ElementMarkup;
 
 int callbackCalls = 0;
 void SNENGINE_CALL CountCallback(const snOrvixTag*, snEngineUIObject*) { ++callbackCalls; }
@@ -52,9 +43,9 @@ TEST(ApiTest, CreateViewRefusesElementsThatAreNotViews)
 {
     callbackCalls = 0;
     for (const char* text : {"<Image src=\"a.png\"/>", "<view/>", "<Text><View/></Text>"}) {
-        HostMarkup markup(text);
-        ASSERT_NE(markup.root, nullptr) << text;
-        EXPECT_EQ(snCreateView(markup.root, CountCallback), nullptr) << text;
+        ElementMarkup markup(text);
+        ASSERT_NE(markup.Root(), nullptr) << text;
+        EXPECT_EQ(snCreateView(markup.Root(), CountCallback), nullptr) << text;
     }
     EXPECT_EQ(snCreateView(nullptr, CountCallback), nullptr);
     EXPECT_EQ(callbackCalls, 0);

@@ -9,25 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ElementMarkup.h"
+
 namespace {
 
-class HostTree {
-public:
-    explicit HostTree(const std::string& text)
-    {
-        snOrvixParser* parser = snCreateOrvixParser();
-        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-        root_ = snGetParserOrvix(parser, 1);
-        snDeleteOrvixParser(parser);
-    }
-    ~HostTree() { snDeleteOrvixTag(root_); }
-    HostTree(const HostTree&) = delete;
-    HostTree& operator=(const HostTree&) = delete;
-    const snOrvixTag* root() const { return root_; }
-
-private:
-    snOrvixTag* root_ = nullptr;
-};
+using Sarnic::Test::ElementMarkup;
 
 // What the host learns from the callback: each element's object.
 struct Mapped {
@@ -83,8 +69,8 @@ protected:
 
 TEST_F(ViewApiTest, EveryChildIsReportedAfterItsOwnChildren)
 {
-    HostTree tree(Skin());
-    snEngineView* view = snCreateView(tree.root(), &Map);
+    ElementMarkup tree(Skin());
+    snEngineView* view = snCreateView(tree.Root(), &Map);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(mapped.size(), 4u);
     EXPECT_EQ(mapped[0].id, "icon");
@@ -92,7 +78,7 @@ TEST_F(ViewApiTest, EveryChildIsReportedAfterItsOwnChildren)
     EXPECT_EQ(mapped[2].id, "panel");
     EXPECT_EQ(mapped[3].id, "ghost");
     // The elements are the host's own.
-    const snOrvixTag* panel = snGetOrvixTagSubTag(tree.root(), 1, 0);
+    const snOrvixTag* panel = snGetOrvixTagSubTag(tree.Root(), 1, 0);
     EXPECT_EQ(mapped[2].element, panel);
     EXPECT_EQ(mapped[0].element, snGetOrvixTagSubTag(panel, 0, 0));
     snDestroyView(view);
@@ -100,8 +86,8 @@ TEST_F(ViewApiTest, EveryChildIsReportedAfterItsOwnChildren)
 
 TEST_F(ViewApiTest, HitTestAnswersTheObjectsTheHostWasGiven)
 {
-    HostTree tree(Skin());
-    snEngineView* view = snCreateView(tree.root(), &Map);
+    ElementMarkup tree(Skin());
+    snEngineView* view = snCreateView(tree.Root(), &Map);
     ASSERT_NE(view, nullptr);
     struct Case {
         int32_t x, y;
@@ -121,8 +107,8 @@ TEST_F(ViewApiTest, HitTestAnswersTheObjectsTheHostWasGiven)
 
 TEST_F(ViewApiTest, DrawsOntoTheHostsCanvasAtItsOrigin)
 {
-    HostTree tree(Skin());
-    snEngineView* view = snCreateView(tree.root(), nullptr);
+    ElementMarkup tree(Skin());
+    snEngineView* view = snCreateView(tree.Root(), nullptr);
     snGraphicCanvas* canvas = CreateCanvas(60, 40, 0);
     // The host keeps its own origin: the view's corner lands at canvas pixel (10, 5).
     SetWindowOrg(canvas, -10, -5, nullptr);
@@ -144,8 +130,8 @@ TEST_F(ViewApiTest, DrawsOntoTheHostsCanvasAtItsOrigin)
 
 TEST_F(ViewApiTest, AnInvisibleRootIsNeitherDrawnNorHit)
 {
-    HostTree tree(Skin(R"(visible="false")"));
-    snEngineView* view = snCreateView(tree.root(), nullptr);
+    ElementMarkup tree(Skin(R"(visible="false")"));
+    snEngineView* view = snCreateView(tree.Root(), nullptr);
     snGraphicCanvas* canvas = CreateCanvas(40, 30, 0);
     EXPECT_FALSE(snRenderTo(view, canvas, snEngineRect{0, 0, 40, 30}, 255));
     EXPECT_EQ(snHitTest(view, 35, 2), nullptr);
@@ -157,8 +143,8 @@ TEST_F(ViewApiTest, AnInvisibleRootIsNeitherDrawnNorHit)
 
 TEST_F(ViewApiTest, ADestroyedViewIsRefused)
 {
-    HostTree tree(Skin());
-    snEngineView* view = snCreateView(tree.root(), nullptr);
+    ElementMarkup tree(Skin());
+    snEngineView* view = snCreateView(tree.Root(), nullptr);
     snGraphicCanvas* canvas = CreateCanvas(40, 30, 0);
     snDestroyView(view);
     EXPECT_FALSE(snRenderTo(view, canvas, snEngineRect{0, 0, 40, 30}, 255));
@@ -169,9 +155,9 @@ TEST_F(ViewApiTest, ADestroyedViewIsRefused)
 
 TEST_F(ViewApiTest, HostileClipsAndSizesDrawWithoutHarm)
 {
-    HostTree tree(R"(<View size="100000,-5"><View size="2147483647,2147483647"
+    ElementMarkup tree(R"(<View size="100000,-5"><View size="2147483647,2147483647"
                         margin="-2147483648,-2147483648,0,0"/></View>)");
-    snEngineView* view = snCreateView(tree.root(), nullptr);
+    snEngineView* view = snCreateView(tree.Root(), nullptr);
     ASSERT_NE(view, nullptr);
     snGraphicCanvas* canvas = CreateCanvas(16, 16, 0);
     for (const snEngineRect clip : {snEngineRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "DocumentFolder.h"
 #include "ScriptTest.h"
-#include "TempDir.h"
 #include "TemplateMgrTestAccess.h"
 #include "elements/Application.h"
 #include "elements/EnvInit.h"
@@ -40,22 +41,9 @@ protected:
     // Writes the text ($DIR replaced) to the file and answers its path.
     std::string Write(const std::string& name, std::string text)
     {
-        for (size_t at = text.find("$DIR"); at != std::string::npos; at = text.find("$DIR"))
-            text.replace(at, 4, Dir());
-        return dir.Write(name, text);
+        return dir.Write(name, std::move(text));
     }
-
-    // The folder, as documents name it: with '/' only (Windows takes it too, and a script
-    // can quote it as it is), without one at the end.
-    std::string Dir() const
-    {
-        std::string folder = dir.Utf8("");
-        for (char& c : folder)
-            c = c == '\\' ? '/' : c;
-        while (!folder.empty() && folder.back() == '/')
-            folder.pop_back();
-        return folder;
-    }
+    std::string Dir() const { return dir.Dir(); }
 
     // LoadApplication of a document written from the text.
     Application* Load(const std::string& text, bool loadOnly = false)
@@ -79,7 +67,7 @@ protected:
         return object;
     }
 
-    SnTest::TempDir dir;
+    DocumentFolder dir;
 };
 
 } // namespace Sarnic::Test

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ElementMarkup.h"
 #include "TextureTestSupport.h"
 #include "elements/Texture.h"
 #include "elements/TextureSerializer.h"
@@ -13,28 +14,10 @@ namespace {
 
 using namespace Test;
 
-class Markup {
-public:
-    explicit Markup(const std::string& text)
-    {
-        snOrvixParser* parser = snCreateOrvixParser();
-        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-        root_ = snGetParserOrvix(parser, 1);
-        snDeleteOrvixParser(parser);
-    }
-    ~Markup() { snDeleteOrvixTag(root_); }
-    Markup(const Markup&) = delete;
-    Markup& operator=(const Markup&) = delete;
-    const snOrvixTag* root() const { return root_; }
-
-private:
-    snOrvixTag* root_ = nullptr;
-};
-
 Texture* ReadTexture(const std::string& text)
 {
-    Markup markup(text);
-    return TextureSerializer::CreateFromTag(snGetOrvixTagName(markup.root()), markup.root());
+    ElementMarkup markup(text);
+    return TextureSerializer::CreateFromTag(markup.Name(), markup.Root());
 }
 
 TEST(TextureSerializerTest, ReadsTheTextureAndItsRegions)

@@ -3,25 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "Held.h"
 #include "snGraphic.h"
 
 namespace Sarnic::Test {
-
-// One reference for the length of a test.
-template <typename T>
-class Held {
-public:
-    Held() : object_(T::CreateInstance()) {}
-    ~Held() { object_->Release(); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    T* get() const { return object_; }
-    T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
-
-private:
-    T* object_;
-};
 
 inline std::string ViewFixture(const std::string& name)
 {

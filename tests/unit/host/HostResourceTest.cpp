@@ -76,16 +76,16 @@ OwnedHandles OpenPaintAndCloseContainer(View* root)
     return owned;
 }
 
-TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
+// Runs the cycle once, to register the window class and load what the system loads once,
+// then kCycles times: each destroys the window, device context and bitmap it made, and the
+// process's GDI and USER counts end where they were after the first.
+template <typename Cycle>
+void ExpectCyclesLeaveNoHandle(const Cycle& cycle)
 {
-    View* root = View::CreateInstance();
-    root->SetRect(SNRect(30, 30, 130, 90), false);
-    AddBox(*root, SNRect(10, 10, 90, 50), 0xFF00FF00);
-    // The first cycle registers the class and loads what the system loads once.
-    OpenPaintAndCloseContainer(root);
+    cycle();
     const GuiCounts before = Counts();
     for (int i = 0; i < kCycles; ++i) {
-        const OwnedHandles owned = OpenPaintAndCloseContainer(root);
+        const OwnedHandles owned = cycle();
         ASSERT_NE(owned.dc, nullptr);
         ASSERT_NE(owned.bitmap, nullptr);
         EXPECT_FALSE(IsWindow(owned.window));
@@ -95,6 +95,14 @@ TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
     const GuiCounts after = Counts();
     EXPECT_EQ(after.gdi, before.gdi);
     EXPECT_EQ(after.user, before.user);
+}
+
+TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
+{
+    View* root = View::CreateInstance();
+    root->SetRect(SNRect(30, 30, 130, 90), false);
+    AddBox(*root, SNRect(10, 10, 90, 50), 0xFF00FF00);
+    ExpectCyclesLeaveNoHandle([root] { return OpenPaintAndCloseContainer(root); });
     EXPECT_EQ(root->AddRef(), 2);
     root->Release();
     root->Release();
@@ -113,18 +121,7 @@ TEST(HostResourceTest, ContentViewsLeaveNoHandleBehind)
         DestroyWindow(hwnd); // the view deletes itself
         return owned;
     };
-    cycle();
-    const GuiCounts before = Counts();
-    for (int i = 0; i < kCycles; ++i) {
-        const OwnedHandles owned = cycle();
-        ASSERT_NE(owned.bitmap, nullptr);
-        EXPECT_FALSE(IsWindow(owned.window));
-        EXPECT_EQ(GetObjectType(owned.dc), 0u) << i;
-        EXPECT_EQ(GetObjectType(owned.bitmap), 0u) << i;
-    }
-    const GuiCounts after = Counts();
-    EXPECT_EQ(after.gdi, before.gdi);
-    EXPECT_EQ(after.user, before.user);
+    ExpectCyclesLeaveNoHandle(cycle);
     DeleteCanvas(canvas);
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugCapture.h"
-#include "ElementMarkup.h"
+#include "ReadElement.h"
 #include "ImageTestSupport.h"
 #include "elements/ImageAnimator.h"
 #include "elements/Text.h"
@@ -16,20 +16,7 @@ namespace {
 using Sarnic::Test::DebugCapture;
 using Sarnic::Test::ElementMarkup;
 
-// An image read from markup text; released with the holder.
-struct ReadImage {
-    explicit ReadImage(const std::string& text) : markup(text)
-    {
-        object = ImageSerializer::CreateFromTag(markup.Name(), markup.Root());
-    }
-    ~ReadImage()
-    {
-        if (object)
-            object->Release();
-    }
-    ElementMarkup markup;
-    Image* object = nullptr;
-};
+using ReadImage = Test::ReadElement<ImageSerializer>;
 
 TEST(ImageSerializerTest, ReadsTheVisualAttributesThenLoadsTheValue)
 {

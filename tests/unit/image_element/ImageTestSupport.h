@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <snGraphic.h>
 
+#include "LoopDriver.h"
 #include "core/Geometry.h"
 #include "elements/Image.h"
 
@@ -64,11 +64,6 @@ struct ImageHolder {
     Image* operator->() const { return image; }
     Image* image;
 };
-
-// Runs the thread's loop until done() holds and answers whether it does: natively the
-// manual clock moves in 10 ms steps, on Windows messages are dispatched, both up to a
-// limit that only a broken animator reaches.
-bool RunLoopUntil(const std::function<bool()>& done);
 
 // Records the frame an image shows each time it asks to be redrawn.
 class FrameLog {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ElementMarkup.h"
+#include "ReadElement.h"
 #include "markup/SerializerLabel.h"
 #include "markup/UIObjectSerializer.h"
 #include "snOrvix.h"
@@ -12,26 +14,10 @@
 namespace Sarnic::Test {
 
 // The root element of markup text, parsed by the markup library and freed with the holder.
-class MarkupText {
+class MarkupText : public ElementMarkup {
 public:
-    explicit MarkupText(const std::string& text)
-    {
-        snOrvixParser* parser = snCreateOrvixParser();
-        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-        root_ = snGetParserOrvix(parser, 1);
-        snDeleteOrvixParser(parser);
-        EXPECT_NE(root_, nullptr) << "the test markup does not parse: " << text;
-    }
-    ~MarkupText() { snDeleteOrvixTag(root_); }
-    MarkupText(const MarkupText&) = delete;
-    MarkupText& operator=(const MarkupText&) = delete;
-
-    const snOrvixTag* Root() const { return root_; }
-    const char* Name() const { return snGetOrvixTagName(root_); }
-    const snOrvixTag* Child(int index) const { return snGetOrvixTagSubTag(root_, index, 0); }
-
-private:
-    snOrvixTag* root_ = nullptr;
+    using ElementMarkup::ElementMarkup;
+    const snOrvixTag* Child(int index) const { return snGetOrvixTagSubTag(Root(), index, 0); }
 };
 
 // The reader of TestObject elements, as the reader of an element class is written.
@@ -46,18 +32,6 @@ public:
 };
 
 // A TestObject read from markup text; released with the holder.
-struct ReadObject {
-    explicit ReadObject(const std::string& text) : markup(text)
-    {
-        object = TestObjectSerializer::CreateFromTag(markup.Name(), markup.Root());
-    }
-    ~ReadObject()
-    {
-        if (object)
-            object->Release();
-    }
-    MarkupText markup;
-    TestObject* object = nullptr;
-};
+using ReadObject = ReadElement<TestObjectSerializer>;
 
 } // namespace Sarnic::Test

@@ -6,23 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Held.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
 namespace {
 
 using Test::EventLog;
+using Test::Held;
 using Test::TestContainer;
 using Test::TestObject;
-
-// Owns one reference to an object for the length of a test.
-template <typename T>
-struct Held {
-    T* object = Creator<T>::CreateInstance();
-    ~Held() { object->Release(); }
-    T* operator->() const { return object; }
-    T& operator*() const { return *object; }
-};
 
 // Every test also ends with as many live engine objects as it began with (the shared
 // main checks it).
@@ -228,8 +221,8 @@ TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
     EXPECT_EQ(b->GetNextObject(), nullptr);
 
     EXPECT_EQ(a2->GetParent(), a);
-    EXPECT_EQ(a2->GetRoot(), root.object);
-    EXPECT_EQ(root->GetRoot(), root.object);
+    EXPECT_EQ(a2->GetRoot(), root.get());
+    EXPECT_EQ(root->GetRoot(), root.get());
     TestObject* lone = TestObject::CreateInstance();
     EXPECT_EQ(lone->GetRoot(), nullptr); // its topmost ancestor (itself) is not a view
     lone->Release();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugCapture.h"
-#include "ElementMarkup.h"
+#include "ReadElement.h"
 #include "elements/Image.h"
 #include "elements/Text.h"
 
@@ -15,20 +15,7 @@ namespace {
 using Test::DebugCapture;
 using Test::ElementMarkup;
 
-// A text read from markup text; released with the holder.
-struct ReadText {
-    explicit ReadText(const std::string& text) : markup(text)
-    {
-        object = TextSerializer::CreateFromTag(markup.Name(), markup.Root());
-    }
-    ~ReadText()
-    {
-        if (object)
-            object->Release();
-    }
-    ElementMarkup markup;
-    Text* object = nullptr;
-};
+using ReadText = Test::ReadElement<TextSerializer>;
 
 TEST(TextSerializerTest, ReadsTheVisualAttributesThenItsOwn)
 {

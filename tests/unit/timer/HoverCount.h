@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "TickCounters.h"
 #include "object/UIObject.h"
 
 namespace Sarnic::Test {
@@ -22,5 +25,18 @@ private:
 
     UIObject& object_;
 };
+
+// Enters the object and runs the loop until its hover comes; then far more than the delay
+// passes without a second one. Leaves the object again.
+inline void ExpectOneHoverAfterEnter(UIObject& object)
+{
+    HoverCount count(object);
+    object.DispatchMouseEnter();
+    ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
+    Metronome metronome;
+    ASSERT_TRUE(metronome.RunBeats(40));
+    EXPECT_EQ(count.hovers, 1);
+    object.DispatchMouseLeave();
+}
 
 } // namespace Sarnic::Test

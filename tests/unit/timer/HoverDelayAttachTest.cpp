@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "HoverCount.h"
-#include "LoopDriver.h"
 #include "VisualTestObjects.h"
 
 // The process's own hover delay, as the library's load code attaches it. It lives for the
@@ -12,9 +11,7 @@
 namespace Sarnic {
 namespace {
 
-using Test::HoverCount;
-using Test::Metronome;
-using Test::RunLoopUntil;
+using Test::ExpectOneHoverAfterEnter;
 using Test::TestObject;
 
 class HoverDelayAttachTest : public testing::Test {
@@ -29,15 +26,7 @@ TEST_F(HoverDelayAttachTest, TheAttachedDelayFiresHoverOnceAndIsMadeOnce)
     EXPECT_EQ(Object::LiveCount(), live);
 
     TestObject* object = TestObject::CreateInstance();
-    {
-        HoverCount count(*object);
-        object->DispatchMouseEnter();
-        ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
-        Metronome metronome;
-        ASSERT_TRUE(metronome.RunBeats(40));
-        EXPECT_EQ(count.hovers, 1);
-        object->DispatchMouseLeave();
-    }
+    ExpectOneHoverAfterEnter(*object);
     object->Release();
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "HoverCount.h"
-#include "LoopDriver.h"
 #include "VisualTestObjects.h"
 
 // The hover delay on the real timer, driven by the thread's loop: hover comes once per
@@ -12,6 +11,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::ExpectOneHoverAfterEnter;
 using Test::HoverCount;
 using Test::Metronome;
 using Test::RunLoopUntil;
@@ -33,16 +33,7 @@ protected:
 TEST_F(HoverDelayTest, HoverComesOnceAfterEnter)
 {
     TestObject* object = TestObject::CreateInstance();
-    {
-        HoverCount count(*object);
-        object->DispatchMouseEnter();
-        ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
-        // Far more than the delay passes: no second hover.
-        Metronome metronome;
-        ASSERT_TRUE(metronome.RunBeats(40));
-        EXPECT_EQ(count.hovers, 1);
-        object->DispatchMouseLeave();
-    }
+    ExpectOneHoverAfterEnter(*object);
     object->Release();
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LoopDriver.h"
+#include "TickCounters.h"
 #include "ScriptTest.h"
 #include "object/ScriptObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LoopDriver.h"
+#include "TickCounters.h"
 
 // Timers as engine code uses them, on both systems: states, ticks through the thread's
 // loop, independence, and handlers that change or drop the timer while it ticks. Exact

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LoopDriver.h"
+#include "TickCounters.h"
 #include "object/Timer.h"
 
 // Timers on Windows: the hidden window class and windows, the system timer's identifier,

@@ -40,7 +40,7 @@ protected:
     // A view read from the text (null when the root is not "View").
     View* Read(const Markup& markup, CreateViewCallback callback = &Record)
     {
-        return ViewSerializer::CreateFromTag(snGetOrvixTagName(markup.root()), markup.root(),
+        return ViewSerializer::CreateFromTag(markup.Name(), markup.Root(),
                                              callback);
     }
 
@@ -182,7 +182,7 @@ TEST_F(ViewSerializerTest, MarkupTooDeepIsCutWithOneMessage)
     for (int i = 0; i < 300; ++i)
         text += "</View>";
     Markup markup(text);
-    ASSERT_NE(markup.root(), nullptr);
+    ASSERT_NE(markup.Root(), nullptr);
     Held<View> view(Read(markup, nullptr));
     int depth = 1;
     for (View* v = view.get(); (v = AsView(v->GetFirstChild()));)

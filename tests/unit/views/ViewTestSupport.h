@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ElementMarkup.h"
+#include "Held.h"
 #include "VisualTestObjects.h"
 #include "object/HoverTracker.h"
 #include "object/View.h"
@@ -16,27 +18,6 @@
 #include "snOrvix.h"
 
 namespace Sarnic::Test {
-
-// One reference for the length of a test.
-template <typename T>
-class Held {
-public:
-    Held() : object_(Creator<T>::CreateInstance()) {}
-    explicit Held(T* adopted) : object_(adopted) {}
-    ~Held()
-    {
-        if (object_)
-            object_->Release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    T* get() const { return object_; }
-    T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
-
-private:
-    T* object_;
-};
 
 // A new view of the size with the margins (anchors left and top): added to a parent it
 // lands at (margin left, margin top). The caller owns the one reference.
@@ -58,30 +39,17 @@ T* AddNew(View& parent, T* child)
 }
 
 // A parsed markup tree the test owns, as a host would make it.
-class Markup {
+class Markup : public ElementMarkup {
 public:
-    explicit Markup(const std::string& text)
-    {
-        snOrvixParser* parser = snCreateOrvixParser();
-        snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-        root_ = snGetParserOrvix(parser, 1);
-        snDeleteOrvixParser(parser);
-    }
-    ~Markup() { snDeleteOrvixTag(root_); }
-    Markup(const Markup&) = delete;
-    Markup& operator=(const Markup&) = delete;
-    const snOrvixTag* root() const { return root_; }
+    using ElementMarkup::ElementMarkup;
     // The child element at the index path (each step one child index).
     const snOrvixTag* At(std::initializer_list<int> path) const
     {
-        const snOrvixTag* tag = root_;
+        const snOrvixTag* tag = Root();
         for (int i : path)
             tag = snGetOrvixTagSubTag(tag, i, 0);
         return tag;
     }
-
-private:
-    snOrvixTag* root_ = nullptr;
 };
 
 // What a probe saw when it was drawn.

@@ -4,12 +4,12 @@
 #endif
 #include <windows.h>
 
-#include "ImageTestSupport.h"
+#include "LoopDriver.h"
 
 namespace Sarnic::Test {
 
 namespace {
-// Only an animator that never ticks gets here: a limit, not a measurement.
+// Only a timer or animator that never ticks gets here: a limit, not a measurement.
 constexpr DWORD kLimit = 20000;
 constexpr DWORD kWaitSlice = 50;
 } // namespace

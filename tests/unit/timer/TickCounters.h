@@ -1,16 +1,9 @@
 #pragma once
 
-#include <functional>
-
+#include "LoopDriver.h"
 #include "object/Timer.h"
 
 namespace Sarnic::Test {
-
-// Runs the thread's loop until done() holds and answers whether it does. Natively the
-// manual clock moves in steps of 10 ms, up to ten virtual minutes; on Windows messages are
-// fetched and dispatched, up to a generous real-time limit that only a broken timer
-// reaches. done() is checked after every step or message, so counts stop where it holds.
-bool RunLoopUntil(const std::function<bool()>& done);
 
 // A 10 ms timer that counts its ticks: running the loop until it ticked n more times lets
 // at least n periods pass, without asserting on any duration.

@@ -6,7 +6,7 @@ namespace Sarnic::Test {
 
 namespace {
 constexpr uint32_t kStep = 10;
-constexpr uint64_t kLimit = 10 * 60 * 1000;
+constexpr uint64_t kLimit = 10 * 60 * 1000; // ten minutes of the manual clock
 } // namespace
 
 bool RunLoopUntil(const std::function<bool()>& done)
