@@ -4,6 +4,7 @@
 
 #include "core/Utf.h"
 #include "host/InputFocus.h"
+#include "object/HoverDelay.h"
 #include "object/View.h"
 
 namespace Sarnic {
@@ -65,6 +66,9 @@ WinContainer::~WinContainer()
 
 HWND WinContainer::Create(const char* caption, const SNRect& rect)
 {
+    // Windows are what deliver mouse enter and leave, so the hover delay's timer is made with
+    // the first of them (never while the library loads, inside the loader's lock).
+    HoverDelay::AttachToTracker();
     const std::u16string title = ToWideChar(caption);
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
     HWND hwnd = CreateWindowFor(r, AsWide(title), kStyle, kExStyle);
