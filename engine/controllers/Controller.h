@@ -70,8 +70,10 @@ protected:
     // changes); nothing when there is none.
     void ShowSkin(const char* id, bool visible) const;
 
-    // One state change on screen: the view's updates are locked while apply runs, so every
-    // skin it shows or hides reaches the screen as one invalidation. Nothing without a view.
+    // One state change: the view's updates are locked while apply runs, so the changes of
+    // its children merge into one invalidation. (A skin that changes repaints the whole
+    // view itself; the window merges those areas before its next paint.) Nothing without a
+    // view.
     template <typename Apply>
     void Refresh(Apply apply);
 

@@ -133,5 +133,6 @@ end
 function Gallery.PadClick(pad, button)
   padClicks = padClicks + 1
   local which = button == 2 and "right" or "left"
-  Find(Gallery.main, "mouse", "clicks"):SetValue(string.format("%d clicks, last one %s", padClicks, which))
+  local count = padClicks == 1 and "1 click" or (padClicks .. " clicks")
+  Find(Gallery.main, "mouse", "clicks"):SetValue(count .. ", the last one " .. which)
 end
