@@ -12,23 +12,13 @@
 #include "ScriptTest.h"
 #include "controllers/WindowSystem.h"
 #include "host/win32/WinContainer.h"
-#include "object/HoverDelay.h"
+#include "HoverDelayEnvironment.h"
 #include "object/HoverTracker.h"
 #include "object/RootViewMgr.h"
 #include "object/ScriptObject.h"
 
 namespace Sarnic::Test {
 namespace {
-
-// The first window makes the hover delay's timer, which lives for the process: make it
-// before the first test, so that no test counts it as an object it leaked.
-class HoverDelayEnvironment : public testing::Environment {
-public:
-    void SetUp() override { HoverDelay::AttachToTracker(); }
-};
-
-[[maybe_unused]] testing::Environment* const hoverDelayEnvironment =
-    testing::AddGlobalTestEnvironment(new HoverDelayEnvironment);
 
 class WindowControllerWin32Test : public ScriptTest {
 protected:

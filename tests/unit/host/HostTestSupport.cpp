@@ -2,21 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "object/HoverDelay.h"
+#include "HoverDelayEnvironment.h"
 
 namespace Sarnic::Test {
 
 namespace {
-
-// The first window makes the hover delay's timer, which lives for the process: make it before
-// the first test, so that no test sees it as an object it leaked.
-class HoverDelayEnvironment : public testing::Environment {
-public:
-    void SetUp() override { HoverDelay::AttachToTracker(); }
-};
-
-[[maybe_unused]] testing::Environment* const hoverDelayEnvironment =
-    testing::AddGlobalTestEnvironment(new HoverDelayEnvironment);
 
 std::vector<Push> pushes;
 
