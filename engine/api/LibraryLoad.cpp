@@ -1,7 +1,7 @@
 // What loading the library constructs: the script state with every script class and global
 // function, in their fixed order, the layout types and part readers of the view reader, and
 // the windows of window controllers. Nothing else runs at load.
-#include "controllers/WindowSystem.h"
+#include "host/WindowSystem.h"
 #include "markup/ViewSerializerParts.h"
 #include "script/ScriptClasses.h"
 

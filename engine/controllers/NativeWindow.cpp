@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/ContainerHost.h"
+#include "controllers/ContainerHost.h"
 #include "object/View.h"
 #include "platform/Platform.h"
 

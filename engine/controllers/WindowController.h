@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controllers/Controller.h"
-#include "host/ContainerHost.h"
+#include "controllers/ContainerHost.h"
 #include "markup/ControllerFactory.h"
 #include "markup/SerializerLabel.h"
 #include "object/Creator.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Geometry.h"
-#include "host/ContainerHost.h"
+#include "controllers/ContainerHost.h"
 #include "host/win32/DibSurface.h"
 #include "host/win32/WindowImpl.h"
 #include "object/Creator.h"

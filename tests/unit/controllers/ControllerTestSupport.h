@@ -14,7 +14,7 @@
 #include "controllers/NativeWindow.h"
 #include "controllers/WindowController.h"
 #include "elements/TextureSerializer.h"
-#include "host/ContainerHost.h"
+#include "controllers/ContainerHost.h"
 #include "markup/ControllerFactory.h"
 #include "markup/ViewSerializer.h"
 #include "object/Creator.h"

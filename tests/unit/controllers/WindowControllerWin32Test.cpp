@@ -10,7 +10,7 @@
 #include "GuiResources.h"
 #include "QuitRequest.h"
 #include "ScriptTest.h"
-#include "controllers/WindowSystem.h"
+#include "host/WindowSystem.h"
 #include "host/win32/WinContainer.h"
 #include "HoverDelayEnvironment.h"
 #include "object/HoverTracker.h"

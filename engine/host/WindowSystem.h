@@ -1,12 +1,12 @@
 #pragma once
 
 // The windows of window controllers in this build: on Windows the window containers of
-// the host layer; elsewhere none, and every window is headless (NativeWindow.h). Like the
+// this layer; elsewhere none, and every window is headless (NativeWindow.h). Like the
 // other load lists this header is compiled only where every layer is linked (the
 // library's load code, tests of the window controller).
 
 #if defined(_WIN32)
-#include "controllers/win32/WinContainerWindow.h"
+#include "host/win32/WinContainerWindow.h"
 #endif
 
 namespace Sarnic {
