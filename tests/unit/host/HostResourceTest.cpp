@@ -3,6 +3,7 @@
 
 #include <snGraphic.h>
 
+#include "GuiResources.h"
 #include "HostTestSupport.h"
 #include "TestViews.h"
 
@@ -10,45 +11,6 @@ namespace Sarnic::Test {
 namespace {
 
 constexpr int kCycles = 100;
-
-struct GuiCounts {
-    DWORD gdi;
-    DWORD user;
-};
-
-// Wine answers GetGuiResources with 0. It accepts a GDI handle's bare table index in place
-// of the handle, so the table can be walked instead.
-DWORD GdiObjects()
-{
-    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
-        return n;
-    DWORD n = 0;
-    for (UINT_PTR index = 1; index < 0x10000; ++index)
-        n += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return n;
-}
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count)
-{
-    ++*reinterpret_cast<DWORD*>(count);
-    return TRUE;
-}
-
-// The USER objects the host makes are windows: where the system does not count USER
-// objects, the windows of this thread are counted.
-DWORD UserObjects()
-{
-    if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS))
-        return n;
-    DWORD n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&n));
-    return n;
-}
-
-GuiCounts Counts()
-{
-    return {GdiObjects(), UserObjects()};
-}
 
 // The handles a container owns while its window is open.
 struct OwnedHandles {
@@ -83,7 +45,7 @@ template <typename Cycle>
 void ExpectCyclesLeaveNoHandle(const Cycle& cycle)
 {
     cycle();
-    const GuiCounts before = Counts();
+    const GuiCounts before = CountGuiResources();
     for (int i = 0; i < kCycles; ++i) {
         const OwnedHandles owned = cycle();
         ASSERT_NE(owned.dc, nullptr);
@@ -92,7 +54,7 @@ void ExpectCyclesLeaveNoHandle(const Cycle& cycle)
         EXPECT_EQ(GetObjectType(owned.dc), 0u) << i;
         EXPECT_EQ(GetObjectType(owned.bitmap), 0u) << i;
     }
-    const GuiCounts after = Counts();
+    const GuiCounts after = CountGuiResources();
     EXPECT_EQ(after.gdi, before.gdi);
     EXPECT_EQ(after.user, before.user);
 }

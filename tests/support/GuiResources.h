@@ -10,8 +10,8 @@ struct GuiCounts {
 };
 
 // GetGuiResources where the system counts (Windows). Wine answers 0 there: under Wine the
-// GDI objects are counted in the process's shared GDI handle table and the USER objects as
-// this thread's top-level windows, which is what a window container could leave behind.
+// GDI objects are counted by walking the handle table and the USER objects as this thread's
+// windows, which is what a window could leave behind. Link sn_test_gui.
 GuiCounts CountGuiResources();
 
 } // namespace Sarnic::Test
