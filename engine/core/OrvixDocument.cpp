@@ -12,9 +12,10 @@ namespace {
 // The parser takes the document in pieces of this size, straight from a stack buffer.
 constexpr int kChunkSize = 1024;
 
-void ReportFailure(const char* path, const std::string& reason)
+void ReportInvalidMarkup(const char* path, const char* reason)
 {
-    std::string message = std::string("[LoadOrvixDocument]:'") + path + "' " + reason;
+    const std::string message =
+        std::string("[LoadOrvixDocument]:'") + path + "' is not valid markup: " + reason;
     Platform::DebugOutput(message.c_str());
 }
 
@@ -55,11 +56,11 @@ snOrvixTag* LoadOrvixDocument(const char* path, const OrvixParserCalls& calls)
 {
     if (path == nullptr)
         return nullptr;
+    // A document that cannot be opened or is empty is an answer, not an error: callers probe
+    // paths ("CreateView", templates) and report what matters to them.
     snIOStream* stream = snCreateStub(path, SN_STUB_READ);
-    if (stream == nullptr) {
-        ReportFailure(path, "can not be opened");
+    if (stream == nullptr)
         return nullptr;
-    }
     snOrvixParser* parser = calls.create();
     bool fed = parser != nullptr && FeedStream(*stream, parser, calls);
     snDeleteStub(stream);
@@ -67,10 +68,9 @@ snOrvixTag* LoadOrvixDocument(const char* path, const OrvixParserCalls& calls)
         return nullptr;
 
     snOrvixTag* root = calls.root(parser, 1);
-    if (root == nullptr) {
+    if (root == nullptr && fed) {
         const char* reason = snGetOrvixParserError(parser);
-        ReportFailure(path, fed ? std::string("is not valid markup: ") + (reason ? reason : "")
-                                : std::string("is empty"));
+        ReportInvalidMarkup(path, reason ? reason : "");
     }
     calls.destroy(parser);
     return root;

@@ -58,8 +58,8 @@ TEST_F(ApplicationLoadTest, DocumentsThatAreNoApplicationGiveNoneAndRunNothing)
               nullptr);
     EXPECT_EQ(Load("<application><Script>alt = 1</Script></application>"), nullptr);
     EXPECT_TRUE(Eval("alt == nil").ToBoolean());
-    // The loader says why a document did not load; another root is silent.
-    EXPECT_EQ(capture.Take().size(), 2u);
+    // Broken markup is reported; a missing document and another root are silent.
+    EXPECT_EQ(capture.Take().size(), 1u);
 }
 
 TEST_F(ApplicationLoadTest, OnlyTheApplicationEventsAreBound)

@@ -74,14 +74,19 @@ TEST_F(ResourceTest, ASrcDocumentIsLoadedOnceForTheWholeProcess)
 
 TEST_F(ResourceTest, ADocumentThatDoesNotLoadIsTriedOnce)
 {
+    // Broken markup says so each time it is read, so one message means one try.
+    Write("broken.xml", "<Templates><Template id=\"rsBroken\">");
     capture.Take();
     RunApplication(R"(
         <Application>
+          <Resource type="template" src="$DIR/broken.xml"/>
+          <Resource type="template" src="$DIR/broken.xml"/>
+          <Resource type="font" src="$DIR/broken.xml"/>
           <Resource type="template" src="$DIR/absent.xml"/>
           <Resource type="template" src="$DIR/absent.xml"/>
-          <Resource type="font" src="$DIR/absent.xml"/>
         </Application>)");
     EXPECT_EQ(capture.Take().size(), 1u);
+    EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/broken.xml"), 1u);
     EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/absent.xml"), 1u);
 }
 

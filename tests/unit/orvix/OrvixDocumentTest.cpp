@@ -110,7 +110,7 @@ TEST_F(LoadOrvixDocument, EmptyFileFeedsNothingAndGivesNull)
     EXPECT_TRUE(g_log.feeds.empty());
     EXPECT_EQ(g_log.creates, 1);
     EXPECT_EQ(g_log.destroys, 1);
-    EXPECT_EQ(messages, std::vector<std::string>{"[LoadOrvixDocument]:'" + path + "' is empty"});
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LoadOrvixDocument, MissingFileGivesNullWithoutAParser)
@@ -118,8 +118,7 @@ TEST_F(LoadOrvixDocument, MissingFileGivesNullWithoutAParser)
     const std::string path = dir.Utf8("missing.xml");
     EXPECT_EQ(Load(path), nullptr);
     EXPECT_EQ(g_log.creates, 0);
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"[LoadOrvixDocument]:'" + path + "' can not be opened"});
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Sarnic::LoadOrvixDocument(nullptr, kLogged), nullptr);
     EXPECT_EQ(g_log.creates, 0);
 }
