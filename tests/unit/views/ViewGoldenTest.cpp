@@ -67,7 +67,7 @@ TEST_P(ViewGoldenTest, MatchesTheGoldenPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ViewGoldenTest,
-                         testing::Values("textures", "blend", "floating", "hostile"),
+                         testing::Values("textures", "blend", "floating", "hostile", "texts"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
