@@ -9,7 +9,7 @@ namespace snhost {
 // On Windows the host's own GetMessage loop runs, and its end is judged by the engine's
 // windows on this thread (their window classes are the engine's public names): it ends
 // when the last window of the class "SarnicWin" has closed, or, before any was shown, when
-// there is no timer window ("SNTIMER_CLASS") either. Natively the engine's platform loop
+// no timer runs either (a stopped timer keeps its "SNTIMER_CLASS" window). Natively the engine's platform loop
 // runs, which ends when no timer is left.
 void RunHostLoop();
 

@@ -40,10 +40,11 @@ EngineWindowCensus CountEngineWindows()
     const DWORD thread = GetCurrentThreadId();
     EnumThreadWindows(thread, &CountWindow, reinterpret_cast<LPARAM>(&census));
     // Timer windows are message-only windows: they are children of HWND_MESSAGE, which
-    // thread enumeration does not visit.
+    // thread enumeration does not visit. A stopped timer keeps its window but can wake
+    // nothing; the window's first LONG says whether its timer runs.
     for (HWND window = nullptr;
          (window = FindWindowExW(HWND_MESSAGE, window, kTimerClass, nullptr)) != nullptr;) {
-        if (GetWindowThreadProcessId(window, nullptr) == thread)
+        if (GetWindowThreadProcessId(window, nullptr) == thread && GetWindowLongW(window, 0) != 0)
             ++census.timers;
     }
     return census;

@@ -8,7 +8,7 @@ namespace snhost {
 struct EngineWindowCensus {
     // Windows of the class "SarnicWin", the engine's application windows.
     int windows = 0;
-    // Hidden timer windows of the class "SNTIMER_CLASS"; each belongs to an engine timer.
+    // Hidden timer windows of the class "SNTIMER_CLASS" whose engine timer runs.
     int timers = 0;
 };
 

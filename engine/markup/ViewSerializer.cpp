@@ -134,6 +134,10 @@ void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallb
         ReadChildElement(snGetOrvixTagSubTag(element, i, 0), templateApplied, reading);
     reading.Finish();
     view->GatherFloating();
+    // The template listed its floating views before the element could re-read them: a
+    // re-read "floating" must not leave the list stale.
+    if (templateApplied)
+        view->RebuildFloating();
 }
 
 // ViewReading ------------------------------------------------------------------------------

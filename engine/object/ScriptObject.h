@@ -100,6 +100,10 @@ struct Stack<T*, std::enable_if_t<std::is_base_of_v<Object, std::remove_cv_t<T>>
         return 1;
     }
 
+    // The reference a running method holds on its object.
+    static void Hold(T* value) { const_cast<Plain*>(value)->AddRef(); }
+    static void Let(T* value) { const_cast<Plain*>(value)->Release(); }
+
     static T* Self(lua_State* state, int position, const void* classTable)
     {
         Object* object = ToObjectOfTable(state, position, classTable);

@@ -17,8 +17,10 @@ namespace Sarnic {
 namespace {
 
 constexpr wchar_t kTimerClassName[] = L"SNTIMER_CLASS";
-// Per-window storage the class reserves; nothing uses it.
+// Per-window storage the class reserves: one LONG that says whether the system timer runs,
+// so that a host's loop can tell a timer that may still tick from one that never will.
 constexpr int kTimerWindowExtra = 4;
+constexpr int kRunningSlot = 0;
 
 static_assert(sizeof(void*) != 4 || sizeof(WNDCLASSEXW) == 48,
               "the 32-bit class registration structure is 48 bytes");
@@ -87,14 +89,17 @@ uintptr_t Timer::ArmSystemTimer()
     // choosing, which the procedure could not turn back into this timer.
     if (!window_)
         return 0;
-    return SetTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this), interval_,
-                    &SystemTick::Proc);
+    const UINT_PTR id = SetTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this),
+                                 interval_, &SystemTick::Proc);
+    SetWindowLongW(static_cast<HWND>(window_), kRunningSlot, id != 0 ? 1 : 0);
+    return id;
 }
 
 void Timer::DisarmSystemTimer()
 {
     // The system knows the timer by the identifier it was given, the address.
     KillTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this));
+    SetWindowLongW(static_cast<HWND>(window_), kRunningSlot, 0);
 }
 
 } // namespace Sarnic

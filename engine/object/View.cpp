@@ -344,9 +344,14 @@ void View::GetValue(SNData& out) const
         const_cast<View*>(this)->ApplyGetValueHandler(out, SNData());
         return;
     }
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    // Handlers may take children, or this view, out of the tree meanwhile.
+    ScopedRef<View> self(const_cast<View*>(this));
+    UIObject* child = first_;
+    while (child) {
+        ScopedRef<UIObject> hold(child);
         if (*child->GetID())
             child->GetValue(out[child->GetID()]);
+        child = child->GetNextSibling();
     }
 }
 
@@ -361,6 +366,7 @@ void View::SetValue(const SNData& in)
     // Ids are texts: only the named entries can name children. A copy keeps the entries
     // alive while the children's handlers run.
     const SNData table = in;
+    ScopedRef<View> self(this);
     for (const auto& [key, cell] : table.Named()) {
         UIObject* child = GetChild(key.c_str());
         if (!child)

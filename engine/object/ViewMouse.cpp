@@ -13,6 +13,18 @@
 
 namespace Sarnic {
 
+namespace {
+
+// Whether the view still routes to the object: a handler may have taken it out of the tree.
+bool StillRoutedTo(const View& view, const UIObject& object)
+{
+    const View* floating = AsView(&object);
+    return object.GetParent() == &view ||
+           (floating && floating->GetFloating() && object.GetRoot() == &view);
+}
+
+} // namespace
+
 template <typename Dispatch>
 bool View::RouteToChild(UIObject* hit, const SNPoint& point, Dispatch dispatch)
 {
@@ -34,6 +46,8 @@ void View::SetCaptured(UIObject* child)
 
 void View::ChangeHover(UIObject* hit)
 {
+    if (hit && !StillRoutedTo(*this, *hit))
+        hit = nullptr;
     if (hit == hover_)
         return;
     if (hit)

@@ -67,12 +67,28 @@ struct SplitFirst<std::tuple<First, Rest...>> {
 template <typename R, typename Params>
 struct Invoker;
 
+// The object of a running method is held from the end of the argument checks until its
+// results are pushed: the method's events run scripts, which may drop every other
+// reference to it (even by calling its "__gc"). Free functions hold nothing.
+template <typename Self>
+void HoldSelf(Self self)
+{
+    if constexpr (!std::is_null_pointer_v<Self>)
+        StackOf<Self>::Hold(self);
+}
+template <typename Self>
+void LetSelf(Self self)
+{
+    if constexpr (!std::is_null_pointer_v<Self>)
+        StackOf<Self>::Let(self);
+}
+
 template <typename R, typename... P>
 struct Invoker<R, std::tuple<P...>> {
-    template <typename Call>
-    static int Run(lua_State* state, int first, Call&& call)
+    template <typename Call, typename Self = std::nullptr_t>
+    static int Run(lua_State* state, int first, Call&& call, Self self = nullptr)
     {
-        return Run(state, first, std::forward<Call>(call), std::index_sequence_for<P...>());
+        return Run(state, first, std::forward<Call>(call), self, std::index_sequence_for<P...>());
     }
 
 private:
@@ -90,18 +106,20 @@ private:
         return offset;
     }
 
-    template <typename Call, std::size_t... I>
-    static int Run(lua_State* state, int first, Call&& call, std::index_sequence<I...>)
+    template <typename Call, typename Self, std::size_t... I>
+    static int Run(lua_State* state, int first, Call&& call, Self self, std::index_sequence<I...>)
     {
         // A braced list reads the positions in order; every check happens here.
         Raws raws{StackOf<P>::Read(state, first + Offset(I))...};
         (void)raws;
-        if constexpr (std::is_void_v<R>) {
+        HoldSelf(self);
+        int pushed = 0;
+        if constexpr (std::is_void_v<R>)
             call(StackOf<P>::Make(state, std::get<I>(raws))...);
-            return 0;
-        } else {
-            return StackOf<R>::Push(state, call(StackOf<P>::Make(state, std::get<I>(raws))...));
-        }
+        else
+            pushed = StackOf<R>::Push(state, call(StackOf<P>::Make(state, std::get<I>(raws))...));
+        LetSelf(self);
+        return pushed;
     }
 };
 
@@ -189,9 +207,11 @@ private:
         const auto& bound = Detail::BoundMethodUpvalue<F>(state);
         Class* self = StackOf<Class*>::Self(state, 1, bound.classTable);
         return Detail::Invoker<typename Sig::Result, typename Sig::Params>::Run(
-            state, 2, [self, &bound](auto&&... args) -> decltype(auto) {
+            state, 2,
+            [self, &bound](auto&&... args) -> decltype(auto) {
                 return (self->*bound.function)(std::forward<decltype(args)>(args)...);
-            });
+            },
+            self);
     }
 };
 
@@ -245,8 +265,11 @@ private:
         const auto& bound = Detail::BoundMethodUpvalue<F>(state);
         Class* self = StackOf<Class*>::Self(state, 1, bound.classTable);
         Out out{};
+        Detail::HoldSelf(self);
         (self->*bound.function)(out);
-        return StackOf<Out>::Push(state, out);
+        const int pushed = StackOf<Out>::Push(state, out);
+        Detail::LetSelf(self);
+        return pushed;
     }
 };
 
@@ -272,9 +295,11 @@ private:
         const auto& bound = Detail::BoundMethodUpvalue<F>(state);
         Self self = StackOf<Self>::Self(state, 1, bound.classTable);
         return Detail::Invoker<typename Sig::Result, typename Split::Tail>::Run(
-            state, 2, [&bound, self](auto&&... args) -> decltype(auto) {
+            state, 2,
+            [&bound, self](auto&&... args) -> decltype(auto) {
                 return bound.function(self, std::forward<decltype(args)>(args)...);
-            });
+            },
+            self);
     }
 };
 

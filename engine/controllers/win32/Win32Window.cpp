@@ -23,7 +23,11 @@ constexpr UINT kKeepOrder = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOSENDCHANGIN
 
 void Win32Window::Show()
 {
+    // A window destroyed inside one of its own messages has no handle until its owner hears
+    // of it; a null window would make InvalidateRect repaint every window of the desktop.
     HWND hwnd = Handle();
+    if (!hwnd)
+        return;
     ::ShowWindow(hwnd, SW_SHOW);
     ::UpdateWindow(hwnd);
     ::InvalidateRect(hwnd, nullptr, TRUE);

@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <lua.hpp>
 
 #include "ElementMarkup.h"
 
@@ -20,6 +23,48 @@ snEngineView* ForeignView()
 {
     static int storage;
     return reinterpret_cast<snEngineView*>(&storage);
+}
+
+std::vector<snEngineUIObject*> reported;
+void SNENGINE_CALL Collect(const snOrvixTag*, snEngineUIObject* object) { reported.push_back(object); }
+
+// Calls object:method() on the script object the registry reference holds; its one result
+// stays on the stack.
+void CallMethod(lua_State* state, int32_t reference, const char* method)
+{
+    lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    lua_getfield(state, -1, method);
+    lua_insert(state, -2);
+    ASSERT_EQ(lua_pcall(state, 1, 1, 0), 0) << lua_tostring(state, -1);
+}
+
+std::string IdOf(lua_State* state, int32_t reference)
+{
+    CallMethod(state, reference, "GetID");
+    const std::string id = lua_isstring(state, -1) ? lua_tostring(state, -1) : "(not a string)";
+    lua_pop(state, 1);
+    return id;
+}
+
+// True when the reference holds a script object of the class registered under the name.
+bool IsOfClass(lua_State* state, int32_t reference, const char* className)
+{
+    lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    const bool userdata = lua_type(state, -1) == LUA_TUSERDATA;
+    if (!lua_getmetatable(state, -1))
+        lua_pushnil(state);
+    luaL_getmetatable(state, className);
+    const bool same = userdata && lua_istable(state, -1) && lua_rawequal(state, -1, -2);
+    lua_pop(state, 3);
+    return same;
+}
+
+bool HasParent(lua_State* state, int32_t reference)
+{
+    CallMethod(state, reference, "GetParent");
+    const bool parent = !lua_isnil(state, -1);
+    lua_pop(state, 1);
+    return parent;
 }
 
 } // namespace
@@ -75,4 +120,89 @@ TEST(ApiTest, ScriptStateExistsFromLoadWithoutFilesOrModules)
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(snGetScriptState(), state);
     snReleaseLuaObj(-1);
+}
+
+TEST(ApiTest, LuaReferenceKeepsTheHostsViewUntilBothAreReleased)
+{
+    reported.clear();
+    ElementMarkup markup(R"(<View id="root"><View id="kid"/><Image id="pic"/></View>)");
+    snEngineView* view = snCreateView(markup.Root(), Collect);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(reported.size(), 2u);
+    lua_State* state = snGetScriptState();
+    const int top = lua_gettop(state);
+
+    // A host hands the view over as the object it is.
+    const int32_t viewRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(view));
+    const int32_t kidRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(reported[0]));
+    ASSERT_GE(viewRef, 1);
+    ASSERT_GE(kidRef, 1);
+    EXPECT_NE(viewRef, kidRef);
+    EXPECT_EQ(lua_gettop(state), top);
+    EXPECT_TRUE(IsOfClass(state, viewRef, "View"));
+    EXPECT_EQ(IdOf(state, viewRef), "root");
+    EXPECT_EQ(IdOf(state, kidRef), "kid");
+    const int32_t picRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(reported[1]));
+    EXPECT_TRUE(IsOfClass(state, picRef, "Image"));
+    EXPECT_EQ(IdOf(state, picRef), "pic");
+    snReleaseLuaObj(picRef);
+
+    // References the host never got are not the registry's business.
+    snReleaseLuaObj(123456);
+    snReleaseLuaObj(-1);
+    snReleaseLuaObj(0);
+    EXPECT_EQ(IdOf(state, viewRef), "root");
+
+    // The host's end leaves the view to the script reference; the child knows its parent
+    // for as long as the view lives.
+    snDestroyView(view);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(IdOf(state, viewRef), "root");
+    EXPECT_TRUE(HasParent(state, kidRef));
+
+    // The script reference was the last: the view's end takes the child out of it.
+    snReleaseLuaObj(viewRef);
+    snReleaseLuaObj(viewRef); // a second release gives nothing back twice
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_FALSE(HasParent(state, kidRef));
+
+    // The registry's free list is intact: two new references are two entries.
+    lua_pushboolean(state, 1);
+    const int32_t first = luaL_ref(state, LUA_REGISTRYINDEX);
+    lua_pushboolean(state, 1);
+    const int32_t second = luaL_ref(state, LUA_REGISTRYINDEX);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, kidRef);
+    EXPECT_NE(second, kidRef);
+    EXPECT_EQ(IdOf(state, kidRef), "kid");
+    luaL_unref(state, LUA_REGISTRYINDEX, first);
+    luaL_unref(state, LUA_REGISTRYINDEX, second);
+
+    snReleaseLuaObj(kidRef);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(lua_gettop(state), top);
+}
+
+TEST(ApiTest, HostsViewOutlivesAReleasedLuaReference)
+{
+    reported.clear();
+    ElementMarkup markup(R"(<View id="root" size="4,4"><View id="kid"/></View>)");
+    snEngineView* view = snCreateView(markup.Root(), Collect);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(reported.size(), 1u);
+    lua_State* state = snGetScriptState();
+    const int32_t viewRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(view));
+    const int32_t kidRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(reported[0]));
+
+    snReleaseLuaObj(viewRef);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_TRUE(HasParent(state, kidRef));
+    EXPECT_EQ(snHitTest(view, 1, 1), reinterpret_cast<snEngineUIObject*>(view));
+
+    // The parent the script asked for above is a script object of its own until collected.
+    snDestroyView(view);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_FALSE(HasParent(state, kidRef));
+    snReleaseLuaObj(kidRef);
+    lua_gc(state, LUA_GCCOLLECT, 0);
 }

@@ -40,7 +40,7 @@ void DrainQueue()
     }
 }
 
-TEST(HostLoopTest, TheCensusCountsEngineWindowsAndTimerWindowsOfTheThread)
+TEST(HostLoopTest, TheCensusCountsEngineWindowsAndRunningTimersOfTheThread)
 {
     const EngineWindowCensus empty = CountEngineWindows();
     EXPECT_EQ(empty.windows, 0);
@@ -49,9 +49,17 @@ TEST(HostLoopTest, TheCensusCountsEngineWindowsAndTimerWindowsOfTheThread)
     HWND window = CreateEngineWindow();
     ASSERT_NE(window, nullptr);
     Timer* timer = Creator<Timer>::CreateInstance();
+    // A timer that does not run can wake nothing, though its window exists.
+    EXPECT_EQ(CountEngineWindows().timers, 0);
+    timer->Start();
     const EngineWindowCensus both = CountEngineWindows();
     EXPECT_EQ(both.windows, 1);
     EXPECT_EQ(both.timers, 1);
+    timer->SetInterval(50);
+    EXPECT_EQ(CountEngineWindows().timers, 1);
+    timer->Stop();
+    EXPECT_EQ(CountEngineWindows().timers, 0);
+    timer->Start();
 
     DestroyWindow(window);
     timer->Release();

@@ -171,6 +171,52 @@ TEST_F(WindowControllerWin32Test, AClickOnTheCloseButtonClosesAWindowThatOnlyIts
     EXPECT_EQ(Object::LiveCount(), before - 3) << "view, button and controller end with it";
 }
 
+// A click handler that closes the window and shows it again at once: the window is gone,
+// but its container waits for the end of the click.
+class CloseAndShow {
+public:
+    explicit CloseAndShow(WindowController& window) : window_(window) {}
+    void OnClick(const UIObject*, unsigned)
+    {
+        window_.CloseWindow();
+        window_.ShowWindow();
+    }
+
+private:
+    WindowController& window_;
+};
+
+TEST_F(WindowControllerWin32Test, ShowingAWindowThatIsClosingTouchesNoOtherWindow)
+{
+    HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP, 0, 0, 40, 30,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(other);
+    ShowWindow(other, SW_SHOWNA);
+    UpdateWindow(other);
+    MarkupView view("<View size='100,60'><Controller type='Window'/>"
+                    "<View id='Again' size='20,20' margin='70,5,0,0'/></View>");
+    WindowController* window = view.ControllerAs<WindowController>();
+    ASSERT_TRUE(window);
+    window->ShowWindow();
+    HWND hwnd = WindowOf(view.get());
+    Pump();
+    ValidateRect(other, nullptr);
+    CloseAndShow handler(*window);
+    UIObject* again = view->GetChild("Again");
+    again->OnClick.Add(MakeDelegate(&handler, &CloseAndShow::OnClick));
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(GetUpdateRect(other, nullptr, FALSE));
+    again->OnClick.Remove(MakeDelegate(&handler, &CloseAndShow::OnClick));
+    // The next show makes a new window.
+    window->ShowWindow();
+    EXPECT_TRUE(IsWindowVisible(WindowOf(view.get())));
+    window->CloseWindow();
+    Pump();
+    DestroyWindow(other);
+}
+
 TEST_F(WindowControllerWin32Test, AHundredWindowsLeaveNoGdiOrUserObjectsBehind)
 {
     MarkupView view("<View size='200,150'><Controller type='Window'/>"

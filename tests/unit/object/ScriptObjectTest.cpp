@@ -25,6 +25,49 @@ int ReportSelfType(lua_State* state)
     return 1;
 }
 
+// An object whose method runs a script handler and then goes on using itself.
+class Relay final : public Object, public Creator<Relay> {
+public:
+    static constexpr char TypeName[] = "Relay";
+
+    void Keep(LuaRef function) { handler_ = function; }
+    const char* Fire()
+    {
+        firing_ = true;
+        ScriptEngine::Instance().CallFunction(handler_, 0, nullptr);
+        firing_ = false;
+        return GetID();
+    }
+    void ReadName(std::string& out) const
+    {
+        const_cast<Relay*>(this)->Fire();
+        out = GetID();
+    }
+
+    static inline int destroyedWhileFiring = 0;
+
+    static void RegisterMethods(int tableRef)
+    {
+        Object::RegisterMethods(tableRef);
+        RegisterIntoTable(tableRef, (Def("Keep", &Relay::Keep), Def("Fire", &Relay::Fire),
+                                     DefGetter("ReadName", &Relay::ReadName),
+                                     DefWrapper("FireWrapped", &FireWrapped)));
+    }
+
+private:
+    friend class Creator<Relay>;
+    Relay() : Object(TypeName) {}
+    ~Relay() override
+    {
+        if (firing_)
+            ++destroyedWhileFiring;
+    }
+    static const char* FireWrapped(Relay* self) { return self->Fire(); }
+
+    LuaRef handler_ = LuaRef::Empty();
+    bool firing_ = false;
+};
+
 class ScriptObjectTest : public Test::ScriptTest {
 protected:
     void SetUp() override
@@ -130,6 +173,32 @@ TEST_F(ScriptObjectTest, ObjectPushedThroughABasePointerGetsItsOwnClass)
     lua_getfield(state, -1, "GetInt");
     EXPECT_TRUE(lua_isfunction(state, -1));
     lua_pop(state, 2);
+}
+
+// A handler that gives back every reference to the object whose method is running, even by
+// calling its "__gc", leaves the object alive until the method has returned.
+TEST_F(ScriptObjectTest, MethodOutlivesTheScriptDroppingItsObject)
+{
+    RegisterScriptClass(Relay::TypeName, &Relay::RegisterMethods);
+    for (const char* method : {"Fire", "ReadName", "FireWrapped"}) {
+        Relay* relay = Relay::CreateInstance();
+        relay->SetID("relay");
+        PushObject(state, relay);
+        lua_setglobal(state, "r");
+        relay->Release(); // the script object's reference is the only one
+        Relay::destroyedWhileFiring = 0;
+        EXPECT_EQ(Run(std::string("local gc = getmetatable(r).__gc\n"
+                                  "r:Keep(function() gc(r) end)\n"
+                                  "result = r:") + method + "()\n"
+                                  "r = nil"),
+                  Messages{})
+            << method;
+        EXPECT_EQ(Relay::destroyedWhileFiring, 0) << method;
+        lua_getglobal(state, "result");
+        EXPECT_STREQ(lua_tostring(state, -1), "relay") << method;
+        lua_pop(state, 1);
+        lua_gc(state, LUA_GCCOLLECT, 0);
+    }
 }
 
 } // namespace

@@ -203,5 +203,41 @@ TEST_F(ViewMouseTest, AChildDeletedByItsOwnHandlerIsLetGo)
     root->DispatchMouseLeave();
 }
 
+// Deletes the object from its parent at its first move (a tool tip closing itself).
+class MoveDeleter {
+public:
+    explicit MoveDeleter(UIObject& target) : target_(target)
+    {
+        target.OnMouseMove.Add(MakeDelegate(this, &MoveDeleter::Move));
+    }
+    void Move(const UIObject*, const SNPoint&)
+    {
+        target_.OnMouseMove.Remove(MakeDelegate(this, &MoveDeleter::Move));
+        static_cast<View*>(target_.GetParent())->DeleteChild(&target_);
+    }
+
+private:
+    UIObject& target_;
+};
+
+TEST_F(ViewMouseTest, AChildDeletedByItsMoveHandlerIsNotHovered)
+{
+    a->AddRef();
+    Held<TestObject> keep(a);
+    {
+        MoveDeleter deleter(*a);
+        bool handled = false;
+        root->DispatchMouseMove(SNPoint(5, 5), handled);
+    }
+    EXPECT_EQ(a->GetParent(), nullptr);
+    // No enter for an object that left the tree, and no later leave either.
+    root->DispatchMouseLeave();
+    EXPECT_EQ(aLog.Take(), "move 5,5;");
+    // Only the test holds it: the view keeps no input state on it.
+    a->AddRef();
+    EXPECT_EQ(a->Release(), 1);
+    root->AddChild(a); // the root outlives the log of a
+}
+
 } // namespace
 } // namespace Sarnic

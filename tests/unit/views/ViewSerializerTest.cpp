@@ -160,6 +160,24 @@ TEST_F(ViewSerializerTest, ATemplateFileIsReadFirstAndItsChildrenCanBeReadAgain)
     EXPECT_EQ(ReportedIds(), "inner;extra;");
 }
 
+TEST_F(ViewSerializerTest, ARereadChildThatStopsFloatingLeavesTheFloatingList)
+{
+    SnTest::TempDir folder;
+    const std::string path = folder.Write("popup.xml", R"(<View size="40,40">
+                                                            <View id="popup" floating="true"/>
+                                                            <View id="tip" floating="true"/>
+                                                          </View>)");
+    Markup markup(R"(<View template=")" + path + R"(" size="60,60">
+                       <View id="popup" floating="false"/>
+                     </View>)");
+    Held<View> view(Read(markup));
+    std::string ids;
+    for (View* floating : view->GetFloatingList())
+        ids += std::string(floating->GetID()) + ";";
+    // Otherwise the root would draw and hit it a second time, above everything.
+    EXPECT_EQ(ids, "tip;");
+}
+
 TEST_F(ViewSerializerTest, ATemplateThatCannotBeReadIsLeftOut)
 {
     DebugCapture capture;

@@ -243,5 +243,54 @@ TEST_F(ViewTreeTest, SetValueHandsTableEntriesToTheChildrenWithThoseIds)
     EXPECT_EQ(a->value.ToInteger(), 1);
 }
 
+// Takes its own parent out of the tree when it gets a value (a form closing itself).
+class ParentCloser : public UIObject, public Creator<ParentCloser> {
+public:
+    static constexpr char TypeName[] = "ParentCloser";
+    bool Draw(snGraphicCanvas*, const SNRect&, uint8_t) override { return true; }
+    void SetValue(const SNData&) override { CloseParent(); }
+    void GetValue(SNData& out) const override
+    {
+        out = SNData("closing");
+        const_cast<ParentCloser*>(this)->CloseParent();
+    }
+
+private:
+    friend class Creator<ParentCloser>;
+    ParentCloser() : UIObject(TypeName) {}
+    void CloseParent()
+    {
+        View* parent = AsView(GetParent());
+        if (View* grand = parent ? AsView(parent->GetParent()) : nullptr)
+            grand->DeleteChild(parent);
+    }
+};
+
+TEST_F(ViewTreeTest, ValuesSurviveAChildThatRemovesTheView)
+{
+    for (bool setting : {true, false}) {
+        Held<View> root(NewView(100, 100));
+        View* form = AddNew(*root, NewView(50, 50));
+        AddNew(*form, ParentCloser::CreateInstance())->SetID("a");
+        TestObject* b = AddNew(*form, TestObject::CreateInstance());
+        b->SetID("b");
+        b->value = SNData(int32_t(7));
+        b->AddRef();
+        Held<TestObject> keepB(b);
+        SNData table = SNData::MakeTable();
+        table["a"] = SNData(int32_t(1));
+        table["b"] = SNData(int32_t(2));
+        SNData out;
+        if (setting)
+            form->SetValue(table);
+        else
+            form->GetValue(out);
+        EXPECT_EQ(root->GetFirstChild(), nullptr);
+        // The view finishes the pass, then goes with its last owner.
+        EXPECT_EQ(setting ? b->value.ToInteger() : out["b"].ToInteger(), setting ? 2 : 7);
+        EXPECT_EQ(b->GetParent(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace Sarnic
