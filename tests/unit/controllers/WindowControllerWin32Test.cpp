@@ -186,13 +186,43 @@ private:
     WindowController& window_;
 };
 
+// A window of this thread that counts the erases it is sent. Repaints of the whole desktop
+// erase this thread's windows at once; exposures by the windows of other programs wait
+// for the message loop.
+class EraseCounter {
+public:
+    EraseCounter()
+    {
+        hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP, 0, 0, 40, 30,
+                                nullptr, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        previous_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+        ShowWindow(hwnd_, SW_SHOWNA);
+        UpdateWindow(hwnd_);
+    }
+    ~EraseCounter() { DestroyWindow(hwnd_); }
+    EraseCounter(const EraseCounter&) = delete;
+    EraseCounter& operator=(const EraseCounter&) = delete;
+
+    int erases = 0;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<EraseCounter*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (message == WM_ERASEBKGND)
+            ++self->erases;
+        return CallWindowProcW(self->previous_, hwnd, message, wParam, lParam);
+    }
+
+    HWND hwnd_ = nullptr;
+    WNDPROC previous_ = nullptr;
+};
+
 TEST_F(WindowControllerWin32Test, ShowingAWindowThatIsClosingTouchesNoOtherWindow)
 {
-    HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"BUTTON", L"", WS_POPUP, 0, 0, 40, 30,
-                                 nullptr, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(other);
-    ShowWindow(other, SW_SHOWNA);
-    UpdateWindow(other);
+    EraseCounter other;
     MarkupView view("<View size='100,60'><Controller type='Window'/>"
                     "<View id='Again' size='20,20' margin='70,5,0,0'/></View>");
     WindowController* window = view.ControllerAs<WindowController>();
@@ -200,21 +230,20 @@ TEST_F(WindowControllerWin32Test, ShowingAWindowThatIsClosingTouchesNoOtherWindo
     window->ShowWindow();
     HWND hwnd = WindowOf(view.get());
     Pump();
-    ValidateRect(other, nullptr);
     CloseAndShow handler(*window);
     UIObject* again = view->GetChild("Again");
     again->OnClick.Add(MakeDelegate(&handler, &CloseAndShow::OnClick));
+    other.erases = 0;
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
     SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
     EXPECT_FALSE(IsWindow(hwnd));
-    EXPECT_FALSE(GetUpdateRect(other, nullptr, FALSE));
+    EXPECT_EQ(other.erases, 0);
     again->OnClick.Remove(MakeDelegate(&handler, &CloseAndShow::OnClick));
     // The next show makes a new window.
     window->ShowWindow();
     EXPECT_TRUE(IsWindowVisible(WindowOf(view.get())));
     window->CloseWindow();
     Pump();
-    DestroyWindow(other);
 }
 
 TEST_F(WindowControllerWin32Test, AHundredWindowsLeaveNoGdiOrUserObjectsBehind)

@@ -58,10 +58,14 @@ TEST_F(InputFocusTest, KeysReachTheFocusedObjectAndTheDefaultProcedure)
     fields[0]->SetFocus(true);
     SendMessageW(hwnd, WM_KEYDOWN, 'A', 0);
     SendMessageW(hwnd, WM_CHAR, 'a', 0);
-    // The default procedure turns WM_IME_CHAR into a posted WM_CHAR, which comes back.
     SendMessageW(hwnd, WM_IME_CHAR, 'z', 0);
-    PumpMessages();
-    EXPECT_EQ(fields[0]->log, "focus;input 256 65;input 258 97;input 646 122;input 258 122;");
+    EXPECT_EQ(fields[0]->log, "focus;input 256 65;input 258 97;input 646 122;");
+    // The default procedure turns WM_IME_CHAR into a posted WM_CHAR. It is taken from the
+    // queue rather than dispatched: test programs running at the same time can move the
+    // desktop's focus, and a window that loses it hands keys to no object.
+    MSG posted{};
+    EXPECT_TRUE(PeekMessageW(&posted, hwnd, WM_CHAR, WM_CHAR, PM_REMOVE));
+    EXPECT_EQ(posted.wParam, WPARAM('z'));
 }
 
 TEST_F(InputFocusTest, AfterTheWindowLosesTheFocusKeysReachNoObject)
