@@ -1,17 +1,12 @@
-// The application group: the one application of the process, and the environment
-// initialiser that loading the library constructs.
+// The application group: the one application of the process.
 #include "snEngine.h"
 
 #include "elements/Application.h"
-#include "elements/EnvInit.h"
 #include "object/ViewScopedRef.h"
 
 using Sarnic::Application;
 
 namespace {
-
-// Registers the type names markup selects and starts GDI+ while the library loads.
-const Sarnic::EnvInit envInit;
 
 // Set only by the two loads, cleared only by the end.
 Application* current = nullptr;

@@ -1,6 +1,8 @@
 // What loading the library constructs: the script state with every script class and global
 // function, in their fixed order, the layout types and part readers of the view reader, and
-// the windows of window controllers. Nothing else runs at load.
+// the windows of window controllers, then the environment initialiser (the type names markup
+// selects, GDI+). Nothing else runs at load. One translation unit, so the order is fixed.
+#include "elements/EnvInit.h"
 #include "host/WindowSystem.h"
 #include "markup/ViewSerializerParts.h"
 #include "script/ScriptClasses.h"
@@ -17,5 +19,6 @@ struct LibraryLoad {
 };
 
 const LibraryLoad libraryLoad;
+const Sarnic::EnvInit envInit;
 
 } // namespace
