@@ -51,6 +51,12 @@ protected:
         return result;
     }
 
+    // The results of a script expression list, joined by spaces.
+    std::string Results(const std::string& expressions)
+    {
+        return Eval("table.concat({" + expressions + "}, ' ')").ToString("<error>");
+    }
+
     // The stack must be unchanged by every engine call; this checks it on the spot.
     void ExpectStackAt(int top) const { EXPECT_EQ(lua_gettop(state), top); }
     int Top() const { return lua_gettop(state); }

@@ -43,12 +43,6 @@ protected:
         ScriptTest::TearDown();
     }
 
-    // The results of a script expression list, joined by spaces.
-    std::string Results(const std::string& expressions)
-    {
-        return Eval("table.concat({" + expressions + "}, ' ')").ToString("<error>");
-    }
-
     TestContainer* root = nullptr;
     TestObject* child = nullptr;
 };
