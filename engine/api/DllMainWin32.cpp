@@ -1,7 +1,6 @@
 // The library's entry routine: loading runs the static construction of the engine and
 // nothing else; thread notifications are switched off.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {

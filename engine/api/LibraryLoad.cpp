@@ -2,10 +2,10 @@
 // function, in their fixed order, the layout types and part readers of the view reader, and
 // the windows of window controllers, then the environment initialiser (the type names markup
 // selects, GDI+). Nothing else runs at load. One translation unit, so the order is fixed.
-#include "elements/EnvInit.h"
-#include "host/WindowSystem.h"
-#include "markup/ViewSerializerParts.h"
-#include "script/ScriptClasses.h"
+#include "api/EnvInit.h"
+#include "api/WindowSystem.h"
+#include "api/ViewSerializerParts.h"
+#include "api/ScriptClasses.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ public:
     explicit HeadlessWindow(ContainerHost& host) : host_(host) {}
     ~HeadlessWindow() override { SetRootView(nullptr); }
 
-    WinContainer* GetWinContainer() const override { return nullptr; }
+    RootWindow* GetRootWindow() const override { return nullptr; }
     bool GetWorkArea(Type::SNRect&) const override { return false; }
     void SetRootView(View* view) override
     {

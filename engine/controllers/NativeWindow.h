@@ -5,8 +5,8 @@
 namespace Sarnic {
 
 class ContainerHost;
+class RootWindow;
 class View;
-class WinContainer;
 
 // The desktop window that shows a window controller's root view, as the controller drives
 // it. The window container that implements it lies in the host layer above this one, so
@@ -23,7 +23,7 @@ public:
     virtual ~NativeWindow() = default;
 
     // The window container, for the root-view registry; null for a headless window.
-    virtual WinContainer* GetWinContainer() const = 0;
+    virtual RootWindow* GetRootWindow() const = 0;
     // The desktop work area (screen coordinates) that root views are laid out against;
     // false when there is no desktop.
     virtual bool GetWorkArea(Type::SNRect& area) const = 0;
@@ -58,9 +58,5 @@ void SetNativeWindowMaker(NativeWindowMaker maker);
 
 // A window from the installed maker, or a headless one.
 NativeWindow* MakeNativeWindow(const char* caption, const Type::SNRect& rect, ContainerHost& host);
-
-// Asks the host's message loop to end once the messages already queued are handled:
-// PostQuitMessage (0) on Windows, the quit request of the platform loop elsewhere.
-void EndMessageLoop();
 
 } // namespace Sarnic

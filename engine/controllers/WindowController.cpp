@@ -7,6 +7,7 @@
 #include "core/TextForms.h"
 #include "object/RootViewMgr.h"
 #include "object/View.h"
+#include "platform/MessageLoop.h"
 #include "platform/Platform.h"
 
 namespace Sarnic {
@@ -91,7 +92,7 @@ NativeWindow* WindowController::CreateWindowForView()
         view->AddRef();
         windowView_ = view;
         window->SetRootView(view);
-        RootViewMgr::Instance().Register(view, window->GetWinContainer());
+        RootViewMgr::Instance().Register(view, window->GetRootWindow());
     }
     return window;
 }
@@ -202,7 +203,7 @@ void WindowController::OnWindowDestroyed()
     window->SetRootView(nullptr);
     delete window;
     if (main_)
-        EndMessageLoop();
+        Platform::QuitWhenIdle();
     // Either release may end this controller: nothing of it is touched afterwards.
     if (view)
         view->Release();

@@ -17,7 +17,7 @@ class View;
 // Each name argument must be a string or a number (taken as its text).
 //
 // Registered into the global table; part of the library's fixed registration order
-// (script/ScriptClasses.h).
+// (api/ScriptClasses.h).
 void RegisterGlobalFunctions();
 
 // A new view (one reference) read from the element when it is a "View" element, without

@@ -85,7 +85,7 @@ private:
 };
 
 // Registers the script class "Image"; part of the library's fixed registration order
-// (script/ScriptClasses.h).
+// (api/ScriptClasses.h).
 void RegisterImageScript();
 
 } // namespace Sarnic

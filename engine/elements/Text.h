@@ -65,7 +65,7 @@ private:
 };
 
 // Registers the script class "Text"; part of the library's fixed registration order
-// (script/ScriptClasses.h).
+// (api/ScriptClasses.h).
 void RegisterTextScript();
 
 } // namespace Sarnic

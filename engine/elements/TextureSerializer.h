@@ -27,7 +27,7 @@ public:
 };
 
 // Hands the view reader the reader of "Texture" parts; part of the library's load list
-// (markup/ViewSerializerParts.h).
+// (api/ViewSerializerParts.h).
 void RegisterTextureReader();
 
 } // namespace Sarnic

@@ -46,7 +46,7 @@ public:
 
 // Hands the view reader the reader of "Script" elements inside views: each runs where it
 // stands, every time its view element is read (a list the library loads:
-// markup/ViewSerializerParts.h).
+// api/ViewSerializerParts.h).
 void RegisterScriptReader();
 
 } // namespace Sarnic

@@ -47,7 +47,7 @@ private:
 };
 
 // Registers the script class "Template"; part of the library's fixed registration order
-// (script/ScriptClasses.h).
+// (api/ScriptClasses.h).
 void RegisterTemplateScript();
 
 } // namespace Sarnic

@@ -18,7 +18,7 @@ public:
 };
 
 // Hands the view reader the reader of "Template" elements inside views, which the view
-// keeps with AddTemplate (a list the library loads: markup/ViewSerializerParts.h).
+// keeps with AddTemplate (a list the library loads: api/ViewSerializerParts.h).
 void RegisterTemplateReader();
 
 } // namespace Sarnic

@@ -6,7 +6,7 @@
 
 namespace Sarnic {
 
-bool RootViewMgr::Register(View* view, WinContainer* container)
+bool RootViewMgr::Register(View* view, RootWindow* container)
 {
     if (!view)
         return false;
@@ -27,7 +27,7 @@ bool RootViewMgr::Contains(const View* view) const
     return view && FindEntry(view);
 }
 
-WinContainer* RootViewMgr::FindContainer(const View* view) const
+RootWindow* RootViewMgr::FindContainer(const View* view) const
 {
     const Entry* entry = view ? FindEntry(view) : nullptr;
     return entry ? entry->container : nullptr;

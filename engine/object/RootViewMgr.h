@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "object/RootWindow.h"
 
 #include <string>
 #include <vector>
@@ -8,17 +9,16 @@
 namespace Sarnic {
 
 class View;
-class WinContainer;
 
 // The root views shown outside the engine: views a host draws itself (no container) and views
 // a window controller shows in a native window. It holds no references: owners unregister
 // before they release.
 class RootViewMgr : public Framework::Singleton<RootViewMgr> {
 public:
-    bool Register(View* view, WinContainer* container);
+    bool Register(View* view, RootWindow* container);
     void Unregister(View* view);
     bool Contains(const View* view) const;
-    WinContainer* FindContainer(const View* view) const;
+    RootWindow* FindContainer(const View* view) const;
     View* FindById(const std::string& id) const;
 
 private:
@@ -27,7 +27,7 @@ private:
 
     struct Entry {
         View* view;
-        WinContainer* container;
+        RootWindow* container;
     };
     const Entry* FindEntry(const View* view) const;
 

@@ -90,7 +90,7 @@ private:
 };
 
 // Registers the script class "Timer" and the global table "Timer" with "CreateInstance".
-// Part of the library's fixed registration order (script/ScriptClasses.h).
+// Part of the library's fixed registration order (api/ScriptClasses.h).
 void RegisterTimerScript();
 
 } // namespace Sarnic

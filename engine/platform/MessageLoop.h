@@ -14,6 +14,12 @@ namespace Sarnic::Platform {
 // "ExitProgram" is this call.
 void PostQuit();
 
+// Asks the calling thread's loop to end once the messages already queued have been handled:
+// PostQuitMessage (0) on Windows, whose WM_QUIT comes only when the queue is otherwise empty
+// (so the messages a window's destruction queued are still handled); elsewhere the same
+// request as PostQuit. The main window's close is this call.
+void QuitWhenIdle();
+
 // Runs the calling thread's loop until a quit request is fetched, and answers its exit code
 // (the wParam of WM_QUIT on Windows, 0 elsewhere). Natively it also returns when no timer
 // is left: nothing could then post the quit any more.

@@ -1,5 +1,4 @@
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include "GuiResources.h"
 

@@ -1,11 +1,4 @@
-#ifndef UNICODE
-#define UNICODE
-#endif
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include "controllers/win32/Win32Window.h"
 #include "core/Utf.h"

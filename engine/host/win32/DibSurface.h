@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/win32/WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace Sarnic {
 

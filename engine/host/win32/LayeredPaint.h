@@ -4,7 +4,7 @@
 
 #include "core/Geometry.h"
 #include "host/win32/LayeredUpdater.h"
-#include "host/win32/WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace Sarnic::Windows {
 

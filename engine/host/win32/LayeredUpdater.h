@@ -4,7 +4,7 @@
 
 #include "core/Geometry.h"
 #include "core/Singleton.h"
-#include "host/win32/WinApi.h"
+#include "platform/win32/WinApi.h"
 
 namespace Sarnic {
 

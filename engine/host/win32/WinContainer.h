@@ -7,6 +7,7 @@
 #include "host/win32/DibSurface.h"
 #include "host/win32/WindowImpl.h"
 #include "object/Creator.h"
+#include "object/RootWindow.h"
 
 struct snGraphicCanvas;
 
@@ -35,10 +36,14 @@ using Type::SNSize;
 //
 // The owner (a ContainerHost) creates it, shows and destroys the window, and deletes the
 // object in OnWindowDestroyed, after the window's last message.
-class WinContainer : public Windows::WindowImpl<WinContainer>, public Creator<WinContainer> {
+class WinContainer : public Windows::WindowImpl<WinContainer>,
+                     public Creator<WinContainer>,
+                     public RootWindow {
 public:
     WinContainer() = default;
     ~WinContainer() override;
+
+    void* GetNativeHandle() const override { return GetHwnd(); }
 
     // Creates the hidden window at rect (screen coordinates); caption is UTF-8 or null.
     // Null when the window could not be created; later window calls then do nothing.

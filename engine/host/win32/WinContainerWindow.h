@@ -30,7 +30,7 @@ public:
 
     // The owner deletes this object, and with it the container, after the window's last
     // message.
-    WinContainer* GetWinContainer() const override { return container_.get(); }
+    RootWindow* GetRootWindow() const override { return container_.get(); }
     bool GetWorkArea(Type::SNRect& area) const override
     {
         area = WinContainer::GetWorkArea();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/win32/WinApi.h"
+#include "platform/win32/WinApi.h"
 
 // The engine's own small window implementation: a class registered on first use, each
 // window bound to its object, a message map, and a final call after the last message.

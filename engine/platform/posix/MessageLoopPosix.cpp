@@ -8,6 +8,11 @@ void PostQuit()
     Loop::Instance().PostQuit();
 }
 
+void QuitWhenIdle()
+{
+    Loop::Instance().PostQuit();
+}
+
 int RunMessageLoop()
 {
     return Loop::Instance().Run();

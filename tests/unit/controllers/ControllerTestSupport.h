@@ -15,6 +15,7 @@
 #include "controllers/WindowController.h"
 #include "elements/TextureSerializer.h"
 #include "controllers/ContainerHost.h"
+#include "object/RootWindow.h"
 #include "markup/ControllerFactory.h"
 #include "markup/ViewSerializer.h"
 #include "object/Creator.h"
@@ -103,11 +104,14 @@ public:
         return refuse ? nullptr : new RecordingWindow(host);
     }
 
-    // Stands for the window container in the root-view registry; never dereferenced.
-    static WinContainer* Token()
+    // Stands for the window container in the root-view registry.
+    static RootWindow* Token()
     {
-        static char token;
-        return reinterpret_cast<WinContainer*>(&token);
+        struct TokenWindow final : RootWindow {
+            void* GetNativeHandle() const override { return nullptr; }
+        };
+        static TokenWindow token;
+        return &token;
     }
 
     ContainerHost& host;
@@ -120,7 +124,7 @@ public:
         --alive;
     }
 
-    WinContainer* GetWinContainer() const override { return Token(); }
+    RootWindow* GetRootWindow() const override { return Token(); }
     bool GetWorkArea(SNRect& area) const override
     {
         area = workArea;

@@ -2,7 +2,7 @@
 // close windows; the view is a root view while its window exists; the system's close and
 // a click on the close button; the main window ends the message loop; and no GDI or USER
 // objects are left behind by many windows.
-#include "host/win32/WinApi.h"
+#include "platform/win32/WinApi.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "GuiResources.h"
 #include "QuitRequest.h"
 #include "ScriptTest.h"
-#include "host/WindowSystem.h"
+#include "api/WindowSystem.h"
 #include "host/win32/WinContainer.h"
 #include "HoverDelayEnvironment.h"
 #include "object/HoverTracker.h"
@@ -47,8 +47,8 @@ protected:
 
     static HWND WindowOf(View* view)
     {
-        WinContainer* container = RootViewMgr::Instance().FindContainer(view);
-        return container ? container->GetHwnd() : nullptr;
+        RootWindow* window = RootViewMgr::Instance().FindContainer(view);
+        return window ? static_cast<HWND>(window->GetNativeHandle()) : nullptr;
     }
 
     static RECT WindowRect(HWND hwnd)

@@ -1,4 +1,4 @@
-#include "elements/EnvInit.h"
+#include "api/EnvInit.h"
 
 namespace Sarnic {
 

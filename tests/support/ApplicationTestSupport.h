@@ -9,10 +9,10 @@
 #include "ScriptTest.h"
 #include "TemplateMgrTestAccess.h"
 #include "elements/Application.h"
-#include "elements/EnvInit.h"
-#include "markup/ViewSerializerParts.h"
+#include "api/EnvInit.h"
+#include "api/ViewSerializerParts.h"
 #include "object/ScriptObject.h"
-#include "script/ScriptClasses.h"
+#include "api/ScriptClasses.h"
 
 namespace Sarnic::Test {
 

@@ -14,7 +14,7 @@ namespace Sarnic {
 
 // What the view reader reads beyond child views and layouts, handed to it once while the
 // library loads: the readers of the parts whose classes live above the markup layer. (The
-// layout types come with the environment's types, elements/EnvInit.h.) Like the script
+// layout types come with the environment's types, api/EnvInit.h.) Like the script
 // class list, this list is compiled only where every layer is linked (the library's load
 // code and tests of the upper layers); the markup layer never references those classes.
 //

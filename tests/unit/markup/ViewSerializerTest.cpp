@@ -9,7 +9,7 @@
 #include "TempDir.h"
 #include "ViewTestSupport.h"
 #include "markup/ViewSerializer.h"
-#include "markup/ViewSerializerParts.h"
+#include "api/ViewSerializerParts.h"
 #include "object/Layout.h"
 
 namespace Sarnic {

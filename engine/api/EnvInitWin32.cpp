@@ -1,10 +1,6 @@
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX // also set by the MinGW C++ headers
-#endif
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
-#include "elements/EnvInit.h"
+#include "api/EnvInit.h"
 
 // The flat start-up call of gdiplus.dll, declared here: the MinGW GDI+ headers are C++
 // headers that want the whole of <windows.h> with min and max macros.

@@ -9,6 +9,10 @@ namespace {
 
 using namespace Test;
 
+struct StandInWindow final : RootWindow {
+    void* GetNativeHandle() const override { return nullptr; }
+};
+
 class RootViewMgrTest : public ViewTestBase {
 protected:
     RootViewMgr& registry = RootViewMgr::Instance();
@@ -20,7 +24,8 @@ TEST_F(RootViewMgrTest, RegistersLooksUpAndUnregistersTheFirstEntry)
     Held<View> second(NewView(1, 1));
     first->SetID("main");
     second->SetID("main");
-    auto* container = reinterpret_cast<WinContainer*>(first.get()); // never dereferenced
+    StandInWindow window;
+    RootWindow* container = &window;
 
     EXPECT_FALSE(registry.Register(nullptr, nullptr));
     EXPECT_FALSE(registry.Contains(first.get()));

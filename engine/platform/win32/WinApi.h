@@ -1,8 +1,8 @@
 #pragma once
 
-// The Windows headers as the host's files use them. Every Windows file of this folder
-// includes this header first, so the macro clean-up stays in one place and out of the
-// portable headers.
+// The Windows headers as the engine's Windows files use them. Every Windows source of the
+// engine includes this header instead of <windows.h>, so the macro settings and clean-up
+// stay in one place and out of the portable headers.
 
 // The wide-character interface throughout: the generic names (IDC_ARROW, ...) are the W ones.
 #ifndef UNICODE
@@ -20,7 +20,7 @@
 #include <windows.h>
 
 // Generic-name macros of the Windows headers that would rename engine members of the same
-// name (View::GetObject, a text's DrawText, ...). The host calls the W functions by name.
+// name (View::GetObject, a text's DrawText, ...). Windows files call the W functions by name.
 #undef CreateWindow
 #undef DefWindowProc
 #undef DrawText

@@ -1,0 +1,40 @@
+# Fails when a file of engine/ includes a file of a higher layer, or of another layer of the
+# same rank. Run as: cmake -DENGINE=<engine folder> "-DORDER=<layers>" -P CheckLayerIncludes.cmake
+# ORDER lists the layers from the bottom; layers of one rank are joined by "|".
+set(rank 0)
+foreach(step IN LISTS ORDER)
+  string(REPLACE "|" ";" layers "${step}")
+  foreach(layer IN LISTS layers)
+    set(rank_${layer} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${ENGINE} ${ENGINE}/*.h ${ENGINE}/*.cpp)
+set(faults "")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" layer "${file}")
+  if(NOT file MATCHES "/")
+    continue() # files at the top of engine/ (none yet) belong to no layer
+  endif()
+  if(NOT DEFINED rank_${layer})
+    string(APPEND faults "\n  ${file}: the folder '${layer}' is not in the layer order (engine/CMakeLists.txt)")
+    continue()
+  endif()
+  file(STRINGS ${ENGINE}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*$" "\\1" target "${line}")
+    if(NOT DEFINED rank_${target} OR target STREQUAL layer)
+      continue() # a library header or this layer's own file
+    endif()
+    if(NOT rank_${target} LESS rank_${layer})
+      string(APPEND faults "\n  ${file} (${layer}) includes ${target}/: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "includes against the layer order ${ORDER}:${faults}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files of engine/ include only lower layers")
