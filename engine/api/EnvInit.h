@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+#include "controllers/ButtonController.h"
+#include "controllers/CheckBoxController.h"
+#include "controllers/ComboBoxController.h"
+#include "controllers/ListViewController.h"
+#include "controllers/ScrollBarController.h"
 #include "controllers/WindowController.h"
 #include "markup/ViewSerializer.h"
 
@@ -21,13 +26,18 @@ uintptr_t StartGdiplus(const GdiplusStart& input);
 
 // The type names markup can select with "type", registered in this fixed order: the
 // controller types "Button", "CheckBox", "ListView", "Window", "ComboBox", "HorzScrollBar"
-// and "VertScrollBar" with ControllerFactory, then "ListLayout" with LayoutFactory. Each
-// controller class adds the call of its registrar (ControllerNodeCreator<C>::RegisterNode)
-// at its place as it comes into being; the controllers live above this layer, so like the
-// script class list this list is compiled only by the library's load code.
+// and "VertScrollBar" with ControllerFactory, then "ListLayout" with LayoutFactory. The
+// controllers live above this layer, so like the script class list this list is compiled
+// only by the library's load code.
 inline void RegisterEnvironmentTypes()
 {
+    ControllerNodeCreator<ButtonController>::RegisterNode();
+    ControllerNodeCreator<CheckBoxController>::RegisterNode();
+    ControllerNodeCreator<ListViewController>::RegisterNode();
     ControllerNodeCreator<WindowController>::RegisterNode();
+    ControllerNodeCreator<ComboBoxController>::RegisterNode();
+    ControllerNodeCreator<HScrollBarController>::RegisterNode();
+    ControllerNodeCreator<VScrollBarController>::RegisterNode();
     RegisterLayoutTypes();
 }
 

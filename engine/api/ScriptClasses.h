@@ -29,8 +29,16 @@ void RegisterViewClass();
 // elements/Image.h, elements/Text.h: the classes "Image" and "Text".
 void RegisterImageScript();
 void RegisterTextScript();
+// controllers/ListViewController.h, CheckBoxController.h: "ListView", "CheckBox".
+void RegisterListViewScript();
+void RegisterCheckBoxScript();
 // controllers/WindowController.h: the class "Window".
 void RegisterWindowScript();
+// controllers/ScrollBarController.h, ComboBoxController.h: "HorzScrollBar",
+// "VertScrollBar", "ComboBox".
+void RegisterHorzScrollBarScript();
+void RegisterVertScrollBarScript();
+void RegisterComboBoxScript();
 // markup/Template.h: the class "Template".
 void RegisterTemplateScript();
 // object/Timer.h: the class "Timer" and the global table "Timer".
@@ -45,7 +53,12 @@ inline void RegisterScriptClasses()
     RegisterViewClass();
     RegisterImageScript();
     RegisterTextScript();
+    RegisterListViewScript();
+    RegisterCheckBoxScript();
     RegisterWindowScript();
+    RegisterHorzScrollBarScript();
+    RegisterVertScrollBarScript();
+    RegisterComboBoxScript();
     RegisterTemplateScript();
     RegisterTimerScript();
     RegisterGlobalFunctions();

@@ -19,4 +19,26 @@ C* ResolveScriptSelf(lua_State* state)
     return static_cast<C*>(ResolveScriptController(state, C::TypeName));
 }
 
+// The self rule (script/Stack.h) of a controller class whose methods are bound with the
+// registration templates: the object of a call resolves as above, through Resolve; when it
+// does not, the call raises a script error whose value is the top of the stack (the
+// call's last argument). A class opts in with
+//
+//     template <> struct Stack<C*> : ControllerSelfRule<C> {};
+//
+// before its registrations.
+template <typename C, C* (*Resolve)(lua_State*) = &ResolveScriptSelf<C>>
+struct ControllerSelfRule {
+    static C* Self(lua_State* state, int, const void*)
+    {
+        C* self = Resolve(state);
+        if (!self)
+            lua_error(state);
+        return self;
+    }
+    // The reference a running method holds on its controller.
+    static void Hold(C* self) { self->AddRef(); }
+    static void Let(C* self) { self->Release(); }
+};
+
 } // namespace Sarnic

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationTestSupport.h"
+#include "controllers/Controller.h"
+#include "markup/ControllerFactory.h"
 #include "markup/LayoutFactory.h"
 #include "object/Layout.h"
 
@@ -20,6 +22,18 @@ TEST(EnvInitTest, RegistersTheLayoutTypeAndStartsGdiplusOnWindows)
 #else
     EXPECT_EQ(environment.GetGdiplusToken(), 0u);
 #endif
+}
+
+TEST(EnvInitTest, RegistersEveryControllerType)
+{
+    const EnvInit environment;
+    for (const char* type : {"Button", "CheckBox", "ListView", "Window", "ComboBox",
+                             "HorzScrollBar", "VertScrollBar"}) {
+        Controller* controller = ControllerFactory::Instance().Create(type);
+        ASSERT_NE(controller, nullptr) << type;
+        EXPECT_STREQ(controller->GetType(), type);
+        controller->Release();
+    }
 }
 
 } // namespace
