@@ -340,6 +340,24 @@ def spinner():
     write_gif('spinner.gif', images, palette, 8)
 
 
+def check_box(name, fill, rim, checked):
+    """A check box of 22 x 22: a rounded square, with a tick when checked."""
+    s, radius = 22, 5
+    c = blank(s, s)
+    paint(c, in_rounded(2, 2, s - 2, s - 2, radius), fill)
+    paint(c, lambda px, py: -1.2 <= rounded_rect_distance(px, py, 2, 2, s - 2, s - 2, radius) <= 0,
+          rim)
+    if checked:
+        def tick(px, py):
+            def near(x0, y0, x1, y1):
+                dx, dy = x1 - x0, y1 - y0
+                t = max(0, min(1, ((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy)))
+                return math.hypot(px - x0 - t * dx, py - y0 - t * dy) <= 1.6
+            return near(6, 11.5, 9.5, 15) or near(9.5, 15, 16, 7)
+        paint(c, tick, (255, 255, 255, 255))
+    write_png(name, finish(c))
+
+
 panel()
 button('button.9.png', (92, 150, 250), (52, 100, 220), (30, 60, 160, 200))
 button('button-hover.9.png', (122, 178, 255), (72, 124, 240), (40, 80, 190, 220))
@@ -356,3 +374,9 @@ close_button('close.png', (200, 70, 80, 230))
 close_button('close-hover.png', (236, 60, 72, 255))
 keyed_star()
 spinner()
+for state, unchecked_fill, checked_fill, rim in [
+        ('Normal', (250, 251, 254, 255), (52, 100, 220, 255), (120, 136, 170, 255)),
+        ('MouseHover', (236, 244, 255, 255), (82, 130, 245, 255), (72, 124, 240, 255)),
+        ('MouseDown', (206, 220, 246, 255), (36, 72, 170, 255), (30, 60, 160, 255))]:
+    check_box('unchecked-%s.png' % state.lower(), unchecked_fill, rim, False)
+    check_box('checked-%s.png' % state.lower(), checked_fill, rim, True)

@@ -1,5 +1,6 @@
--- The gallery's behaviour: two windows at start-up, a 100 ms timer that drives the clock and
--- the bar, and the mouse handlers of views/gallery.xml.
+-- The gallery's behaviour: three windows at start-up (the controls window is
+-- scripts/controls.lua's), a 100 ms timer that drives the clock and the bar, and the mouse
+-- handlers of views/gallery.xml.
 
 Gallery = {}
 
@@ -34,6 +35,7 @@ local function Tick()
   -- The gallery opens on the first tick, once the desktop is on screen, so that it lies
   -- above it.
   if ticks == 1 then
+    Controls.Show()
     main:ShowWindow()
   end
   local seconds = ticks * TICK_MS / 1000
@@ -58,6 +60,7 @@ function Gallery.Start()
     return
   end
   Gallery.desktop:ShowWindow()
+  Controls.Start()
   Gallery.timer = Timer.CreateInstance()
   Gallery.timer:SetInterval(TICK_MS)
   Gallery.timer:AddCallBack(Tick)
