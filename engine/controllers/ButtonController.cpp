@@ -1,7 +1,5 @@
 #include "controllers/ButtonController.h"
 
-#include "object/UIObject.h"
-
 namespace Sarnic {
 
 namespace {
@@ -9,40 +7,6 @@ constexpr char kNormal[] = "Normal";
 constexpr char kHover[] = "MouseHover";
 constexpr char kDown[] = "MouseDown";
 } // namespace
-
-void ButtonController::ViewMouseDown(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = true;
-    ShowState();
-}
-
-void ButtonController::ViewMouseUp(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = false;
-    ShowState();
-}
-
-void ButtonController::ViewMouseEnter()
-{
-    hover_ = true;
-    ShowState();
-}
-
-void ButtonController::ViewMouseLeave()
-{
-    hover_ = false;
-    ShowState();
-}
-
-void ButtonController::Attached()
-{
-    Controller::Attached();
-    ShowState();
-}
 
 void ButtonController::ShowState()
 {

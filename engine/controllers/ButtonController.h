@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/Controller.h"
+#include "controllers/StateController.h"
 #include "markup/ControllerFactory.h"
 #include "markup/SerializerLabel.h"
 #include "object/Creator.h"
@@ -11,7 +11,7 @@ namespace Sarnic {
 // are its state skins, and exactly one of those that exist is shown. A left press wins over
 // hover; a missing skin falls back to the next state. Clicks themselves are the view's own
 // OnClick, for scripts to handle. The button has no script class.
-class ButtonController final : public Controller,
+class ButtonController final : public StateController,
                                public BaseCreator<ButtonController, Controller>,
                                public ControllerNodeCreator<ButtonController>,
                                public SerializerLabel<ButtonController> {
@@ -19,18 +19,12 @@ public:
     static constexpr char TypeName[] = "Button";
 
 protected:
-    void ViewMouseDown(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseUp(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseEnter() override;
-    void ViewMouseLeave() override;
-    void Attached() override;
+    void ShowState() override;
 
 private:
     friend class Creator<ButtonController>;
-    ButtonController() : Controller(TypeName) {}
+    ButtonController() : StateController(TypeName) {}
     ~ButtonController() override = default;
-
-    void ShowState();
 };
 
 } // namespace Sarnic

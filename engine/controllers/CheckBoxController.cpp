@@ -26,37 +26,11 @@ void CheckBoxController::SetChecked(bool checked)
     ShowState();
 }
 
-void CheckBoxController::ViewMouseDown(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = true;
-    ShowState();
-}
-
 void CheckBoxController::ViewMouseUp(const SNPoint&, unsigned button, unsigned)
 {
     checked_ = !checked_;
     if (button == UIObject::kLeftButton)
         pressed_ = false;
-    ShowState();
-}
-
-void CheckBoxController::ViewMouseEnter()
-{
-    hover_ = true;
-    ShowState();
-}
-
-void CheckBoxController::ViewMouseLeave()
-{
-    hover_ = false;
-    ShowState();
-}
-
-void CheckBoxController::Attached()
-{
-    Controller::Attached();
     ShowState();
 }
 

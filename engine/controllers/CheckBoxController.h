@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/Controller.h"
+#include "controllers/StateController.h"
 #include "markup/ControllerFactory.h"
 #include "markup/SerializerLabel.h"
 #include "object/Creator.h"
@@ -13,7 +13,7 @@ namespace Sarnic {
 // otherwise; exactly one of the six is shown. A left press shows the down skin until the
 // release, as on a button. A check box always starts unchecked; scripts read and set the
 // flag ("GetChecked", "SetChecked") without an event.
-class CheckBoxController final : public Controller,
+class CheckBoxController final : public StateController,
                                  public BaseCreator<CheckBoxController, Controller>,
                                  public ControllerNodeCreator<CheckBoxController>,
                                  public SerializerLabel<CheckBoxController> {
@@ -29,18 +29,14 @@ public:
     static void RegisterMethods(int tableRef);
 
 protected:
-    void ViewMouseDown(const SNPoint& point, unsigned button, unsigned keys) override;
+    // Any button flips the flag; the left one also ends the press.
     void ViewMouseUp(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseEnter() override;
-    void ViewMouseLeave() override;
-    void Attached() override;
+    void ShowState() override;
 
 private:
     friend class Creator<CheckBoxController>;
-    CheckBoxController() : Controller(TypeName) {}
+    CheckBoxController() : StateController(TypeName) {}
     ~CheckBoxController() override = default;
-
-    void ShowState();
 
     bool checked_ = false;
 };

@@ -11,61 +11,17 @@ constexpr char kButton[] = "DropDownButton";
 constexpr char kSelectItem[] = "SelectItem";
 } // namespace
 
-ComboBoxController::~ComboBoxController()
-{
-    LetGoOfParts();
-}
-
-bool ComboBoxController::Detach(View* view)
-{
-    if (!view || view != GetView())
-        return false;
-    LetGoOfParts();
-    return Controller::Detach(view);
-}
-
 void ComboBoxController::SetStyle(int32_t style)
 {
     if (style == style_)
         return;
     style_ = style;
-    Refresh([] {});
+    ShowState();
 }
 
-void ComboBoxController::ViewMouseDown(const SNPoint&, unsigned button, unsigned)
+void ComboBoxController::FindParts()
 {
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = true;
-    Refresh([] {});
-}
-
-void ComboBoxController::ViewMouseUp(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = false;
-    Refresh([] {});
-}
-
-void ComboBoxController::ViewMouseEnter()
-{
-    hover_ = true;
-    Refresh([] {});
-}
-
-void ComboBoxController::ViewMouseLeave()
-{
-    hover_ = false;
-    Refresh([] {});
-}
-
-void ComboBoxController::Attached()
-{
-    Controller::Attached();
     View* view = GetView();
-    if (!view)
-        return;
     if (View* list = view->GetChildView(kList)) {
         list_ = RefPtr<View>(list);
         list->OnEvent.Add(MakeDelegate(this, &ComboBoxController::ListEvent));
@@ -76,7 +32,6 @@ void ComboBoxController::Attached()
         button_ = RefPtr<View>(button);
         button->OnClick.Add(MakeDelegate(this, &ComboBoxController::ToggleClicked));
     }
-    Refresh([] {});
 }
 
 void ComboBoxController::LetGoOfParts()

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "controllers/Controller.h"
+#include "controllers/StateController.h"
 #include "core/RefPtr.h"
 #include "object/View.h"
 #include "markup/ControllerFactory.h"
@@ -16,7 +16,7 @@ namespace Sarnic {
 // everything and starts hidden; and "SelectItem", which receives the value of every item
 // selected in the list. The list stays open after a selection: scripts close it when they
 // want. A part that is missing only takes its behaviour away.
-class ComboBoxController final : public Controller,
+class ComboBoxController final : public StateController,
                                  public BaseCreator<ComboBoxController, Controller>,
                                  public ControllerNodeCreator<ComboBoxController>,
                                  public SerializerLabel<ComboBoxController> {
@@ -27,29 +27,23 @@ public:
     int32_t GetStyle() const { return style_; }
     void SetStyle(int32_t style);
 
-    // Also unsubscribes from the list and the button.
-    bool Detach(View* view) override;
-
     // Fills the class method table "ComboBox": the methods of "Object", then the combo's.
     static void RegisterMethods(int tableRef);
 
 protected:
-    void ViewMouseDown(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseUp(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseEnter() override;
-    void ViewMouseLeave() override;
-    void Attached() override;
+    // The list floats, hidden; the button is subscribed to.
+    void FindParts() override;
+    void LetGoOfParts() override;
 
 private:
     friend class Creator<ComboBoxController>;
-    ComboBoxController() : Controller(TypeName) {}
-    ~ComboBoxController() override;
+    ComboBoxController() : StateController(TypeName) {}
+    ~ComboBoxController() override = default;
 
     // A click of any button on the drop-down button shows or hides the list.
     void ToggleClicked(const UIObject* sender, unsigned button);
     // The list's custom events: a selection copies the item's value into "SelectItem".
     void ListEvent(const UIObject* sender, const char* name, const SNData& value);
-    void LetGoOfParts();
 
     int32_t style_ = 0;
     // The parts subscribed to, held while subscribed.

@@ -11,59 +11,26 @@ constexpr char kItemTemplate[] = "ListItem";
 constexpr uint8_t kAllEdges = ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM;
 } // namespace
 
-ListViewController::~ListViewController()
-{
-    LetGoOfParts();
-}
-
-bool ListViewController::Detach(View* view)
-{
-    if (!view || view != GetView())
-        return false;
-    LetGoOfParts();
-    return Controller::Detach(view);
-}
-
-void ListViewController::ViewMouseDown(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = true;
-    Refresh([] {});
-}
-
-void ListViewController::ViewMouseUp(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = false;
-    Refresh([] {});
-}
-
 void ListViewController::ViewMouseHover()
 {
     hover_ = true;
-    Refresh([] {});
+    ShowState();
 }
 
-void ListViewController::ViewMouseLeave()
+void ListViewController::FindParts()
 {
-    hover_ = false;
-    Refresh([] {});
-}
-
-void ListViewController::Attached()
-{
-    Controller::Attached();
-    View* view = GetView();
-    if (!view)
-        return;
-    Object* found = view->GetTemplate(kItemTemplate);
+    Object* found = GetView()->GetTemplate(kItemTemplate);
     itemTemplate_ = RefPtr<Template>(found && found->CheckType(Template::TypeName)
                                          ? static_cast<Template*>(found)
                                          : nullptr);
     CreateContainer();
-    Refresh([] {});
+}
+
+void ListViewController::LetGoOfParts()
+{
+    ForgetItems();
+    container_ = nullptr;
+    itemTemplate_ = nullptr;
 }
 
 void ListViewController::CreateContainer()
@@ -145,11 +112,7 @@ void ListViewController::DeleteItem(int32_t index)
 
 void ListViewController::ClearItems()
 {
-    for (const RefPtr<View>& item : items_)
-        StopListening(*item);
-    items_.clear();
-    indexOf_.clear();
-    selected_ = nullptr;
+    ForgetItems();
     // Taking the items out one by one would lay the rest out each time: the container
     // goes with all of them, and a new one takes its place.
     View* view = GetView();
@@ -171,15 +134,13 @@ void ListViewController::StopListening(View& item)
     item.OnClick.Remove(MakeDelegate(this, &ListViewController::ItemClicked));
 }
 
-void ListViewController::LetGoOfParts()
+void ListViewController::ForgetItems()
 {
     for (const RefPtr<View>& item : items_)
         StopListening(*item);
     items_.clear();
     indexOf_.clear();
     selected_ = nullptr;
-    container_ = nullptr;
-    itemTemplate_ = nullptr;
 }
 
 // Selection ------------------------------------------------------------------------------

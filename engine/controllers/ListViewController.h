@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "controllers/Controller.h"
+#include "controllers/StateController.h"
 #include "core/RefPtr.h"
 #include "object/View.h"
 #include "markup/ControllerFactory.h"
@@ -26,7 +26,7 @@ namespace Sarnic {
 // The controller owns the selection: it is the only one that sets the items' selected
 // flags, so it knows the selected item without walking the list, and a click costs the
 // same with ten items as with ten thousand.
-class ListViewController final : public Controller,
+class ListViewController final : public StateController,
                                  public BaseCreator<ListViewController, Controller>,
                                  public ControllerNodeCreator<ListViewController>,
                                  public SerializerLabel<ListViewController> {
@@ -49,24 +49,23 @@ public:
     // The view the items are children of, while attached.
     View* GetItemContainer() const { return container_.get(); }
 
-    // Also lets go of the items: they stay in the old view, but their clicks no longer
-    // reach the controller.
-    bool Detach(View* view) override;
-
     // Fills the class method table "ListView": the methods of "Object", then the list's.
     static void RegisterMethods(int tableRef);
 
 protected:
-    void ViewMouseDown(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseUp(const SNPoint& point, unsigned button, unsigned keys) override;
+    // The list is hovered once the pointer rests on it, not when it enters.
+    void ViewMouseEnter() override {}
     void ViewMouseHover() override;
-    void ViewMouseLeave() override;
-    void Attached() override;
+    // The template and a new item container.
+    void FindParts() override;
+    // Also lets go of the items: they stay in the old view, but their clicks no longer
+    // reach the controller.
+    void LetGoOfParts() override;
 
 private:
     friend class Creator<ListViewController>;
-    ListViewController() : Controller(TypeName) {}
-    ~ListViewController() override;
+    ListViewController() : StateController(TypeName) {}
+    ~ListViewController() override = default;
 
     // The container: a new view filling the list view, laid out by a list layout.
     void CreateContainer();
@@ -78,8 +77,8 @@ private:
     // raises "OnSelectItem" for it.
     void ChangeSelection(View& item, bool selected);
     void RaiseSelectItem(size_t index, bool selected);
-    // Unsubscribes every item and forgets items, container and template.
-    void LetGoOfParts();
+    // Unsubscribes every item and empties the list.
+    void ForgetItems();
     void StopListening(View& item);
     void IndexFrom(size_t first);
 

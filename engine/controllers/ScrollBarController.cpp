@@ -32,19 +32,6 @@ int64_t Scale(int64_t value, int64_t numerator, int64_t denominator)
 
 } // namespace
 
-ScrollBarController::~ScrollBarController()
-{
-    LetGoOfParts();
-}
-
-bool ScrollBarController::Detach(View* view)
-{
-    if (!view || view != GetView())
-        return false;
-    LetGoOfParts();
-    return Controller::Detach(view);
-}
-
 // Position and bounds ---------------------------------------------------------------------
 
 void ScrollBarController::SetPosition(int32_t position)
@@ -56,7 +43,7 @@ void ScrollBarController::SetPosition(int32_t position)
         position_ = max_;
     if (position_ < min_)
         position_ = min_;
-    RefreshThumb();
+    ShowState();
     RaisePositionChange();
 }
 
@@ -65,7 +52,7 @@ void ScrollBarController::SetMin(int32_t min)
     if (min == min_)
         return;
     min_ = min;
-    RefreshThumb();
+    ShowState();
 }
 
 void ScrollBarController::SetMax(int32_t max)
@@ -73,7 +60,7 @@ void ScrollBarController::SetMax(int32_t max)
     if (max == max_)
         return;
     max_ = max;
-    RefreshThumb();
+    ShowState();
 }
 
 void ScrollBarController::StepUp()
@@ -102,52 +89,19 @@ void ScrollBarController::RaisePositionChange()
 
 // Hooks -----------------------------------------------------------------------------------
 
-void ScrollBarController::ViewMouseDown(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = true;
-    RefreshThumb();
-}
-
-void ScrollBarController::ViewMouseUp(const SNPoint&, unsigned button, unsigned)
-{
-    if (button != UIObject::kLeftButton)
-        return;
-    pressed_ = false;
-    RefreshThumb();
-}
-
-void ScrollBarController::ViewMouseEnter()
-{
-    hover_ = true;
-    RefreshThumb();
-}
-
-void ScrollBarController::ViewMouseLeave()
-{
-    hover_ = false;
-    RefreshThumb();
-}
-
-// The track may have another length now.
 void ScrollBarController::ViewResized(const SNSize&, const SNSize&)
 {
-    RefreshThumb();
+    ShowState();
 }
 
-void ScrollBarController::Attached()
+void ScrollBarController::FindParts()
 {
-    Controller::Attached();
     View* view = GetView();
-    if (!view)
-        return;
     incButton_ = RefPtr<View>(view->GetChildView(kIncButton));
     decButton_ = RefPtr<View>(view->GetChildView(kDecButton));
     thumb_ = RefPtr<View>(view->GetChildView(kThumb));
     track_ = RefPtr<View>(view->GetChildView(kTrack));
     Subscribe(true);
-    RefreshThumb();
 }
 
 void ScrollBarController::Subscribe(bool add)
@@ -238,7 +192,7 @@ void ScrollBarController::TrackPressed(const UIObject*, const SNPoint& point, un
 
 // Thumb placement -------------------------------------------------------------------------
 
-void ScrollBarController::RefreshThumb()
+void ScrollBarController::ShowState()
 {
     Refresh([this] { LayoutThumb(); });
 }

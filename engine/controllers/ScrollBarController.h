@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "controllers/Controller.h"
+#include "controllers/StateController.h"
 #include "core/RefPtr.h"
 #include "object/View.h"
 #include "markup/ControllerFactory.h"
@@ -21,7 +21,7 @@ namespace Sarnic {
 // themselves.
 //
 // The horizontal and the vertical bar differ only in the axis the thumb moves along.
-class ScrollBarController : public Controller {
+class ScrollBarController : public StateController {
 public:
     enum class Axis { HORIZONTAL, VERTICAL };
 
@@ -39,29 +39,26 @@ public:
     void StepUp();
     void StepDown();
 
-    // Also unsubscribes from the parts.
-    bool Detach(View* view) override;
-
     // Fills the class method tables "HorzScrollBar" and "VertScrollBar": the methods of
     // "Object", then the bar's.
     static void RegisterMethods(int tableRef);
 
 protected:
-    ScrollBarController(const char* typeName, Axis axis) : Controller(typeName), axis_(axis) {}
-    ~ScrollBarController() override;
+    ScrollBarController(const char* typeName, Axis axis)
+        : StateController(typeName), axis_(axis) {}
+    ~ScrollBarController() override = default;
 
-    void ViewMouseDown(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseUp(const SNPoint& point, unsigned button, unsigned keys) override;
-    void ViewMouseEnter() override;
-    void ViewMouseLeave() override;
+    // The track may have another length now.
     void ViewResized(const SNSize& oldSize, const SNSize& newSize) override;
-    void Attached() override;
+    // The step buttons, the thumb and the track are subscribed to.
+    void FindParts() override;
+    void LetGoOfParts() override;
+    // Places the thumb.
+    void ShowState() override;
 
 private:
     // Places the thumb in the track from position, minimum and maximum.
     void LayoutThumb();
-    // LockUpdate, LayoutThumb, UnlockUpdate.
-    void RefreshThumb();
     void RaisePositionChange();
 
     void IncPressed(const UIObject* sender, const SNPoint& point, unsigned button, unsigned keys);
@@ -75,7 +72,6 @@ private:
                       unsigned keys);
     // Adds (true) or removes (false) the handlers on the parts.
     void Subscribe(bool add);
-    void LetGoOfParts();
 
     // Along the axis.
     int32_t Along(const SNPoint& point) const;

@@ -37,6 +37,12 @@ struct AreaLog {
     }
 };
 
+// Counts the OnClick events of an object.
+struct ClickCount {
+    int count = 0;
+    void Clicked(const UIObject*, unsigned) { ++count; }
+};
+
 TEST(ScrollBarTest, AreasFollowTheBarsRectangle)
 {
     struct Case {
@@ -123,17 +129,13 @@ TEST(ScrollBarTest, LeftClicksRaiseTheEventOfTheirArea)
         bar->SetScrollState(c.range, 25, 50);
         AreaLog log;
         log.Listen(*bar);
-        int clicks = 0;
-        struct ClickCount {
-            int* count;
-            void Clicked(const UIObject*, unsigned) { ++*count; }
-        } counter{&clicks};
-        bar->OnClick.Add(MakeDelegate(&counter, &ClickCount::Clicked));
+        ClickCount clicks;
+        bar->OnClick.Add(MakeDelegate(&clicks, &ClickCount::Clicked));
         bool handled = false;
         bar->DispatchClick(c.point, c.button, handled);
         EXPECT_EQ(log.text, c.raised) << c.range << " " << c.point.x << "," << c.point.y << " "
                                       << c.button;
-        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(clicks.count, 0);
         EXPECT_TRUE(handled);
     }
 }
@@ -158,17 +160,13 @@ TEST(ScrollBarTest, AClickInsideAViewReachesTheBarAndNotTheView)
     bar->SetRect(SNRect(80, 0, 100, 100), true);
     AreaLog log;
     log.Listen(*bar);
-    int viewClicks = 0;
-    struct ClickCount {
-        int* count;
-        void Clicked(const UIObject*, unsigned) { ++*count; }
-    } counter{&viewClicks};
-    view->OnClick.Add(MakeDelegate(&counter, &ClickCount::Clicked));
+    ClickCount viewClicks;
+    view->OnClick.Add(MakeDelegate(&viewClicks, &ClickCount::Clicked));
     bool handled = false;
     view->DispatchClick(SNPoint(90, 90), 1, handled);
     view->DispatchClick(SNPoint(90, 50), 2, handled);
     EXPECT_EQ(log.text, "line-down;");
-    EXPECT_EQ(viewClicks, 0);
+    EXPECT_EQ(viewClicks.count, 0);
 }
 
 uint32_t PixelAt(snGraphicCanvas* canvas, int32_t x, int32_t y)
