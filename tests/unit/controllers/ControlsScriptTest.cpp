@@ -63,6 +63,19 @@ TEST_F(ControlsScriptTest, CheckBoxTakesTheScriptTruthOfItsValue)
     EXPECT_EQ(Eval("box:GetController():GetType()").ToString(), "CheckBox");
 }
 
+TEST_F(ControlsScriptTest, HandlersBoundInMarkupRunBeforeTheCheckBoxToggles)
+{
+    RefPtr<View> window = ReadView(
+        "<View size='100,100'><View id='box' size='20,20'>"
+        "<Event><OnMouseUp value='ControlsTestOnEvent'/><OnClick value='ControlsTestOnEvent'/>"
+        "</Event><Controller type='CheckBox'/></View></View>");
+    Run("seen = ''; function ControlsTestOnEvent(view) "
+        "seen = seen .. tostring(view:GetChecked()) .. ';' end");
+    Mouse(*window).Click(10, 10);
+    // The release's handler sees the state before the toggle, the click's after it.
+    EXPECT_EQ(Eval("seen").ToString(), "false;true;");
+}
+
 TEST_F(ControlsScriptTest, ListViewMethodsAddReadAndDeleteItems)
 {
     Run("seen = ''; function ControlsTestOnEvent(view, name, value) "
