@@ -25,7 +25,7 @@ class ScrollBarController : public StateController {
 public:
     enum class Axis { HORIZONTAL, VERTICAL };
 
-    // A page is this share of the range, at least one step.
+    // A page is the range divided by this, and at least one step.
     static constexpr int32_t kPagesPerRange = 10;
 
     int32_t GetPosition() const { return position_; }
