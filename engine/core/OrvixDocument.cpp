@@ -1,5 +1,6 @@
 #include "core/OrvixDocument.h"
 
+#include "core/MarkupPlace.h"
 #include "platform/Platform.h"
 #include "snIOStub.h"
 
@@ -68,6 +69,9 @@ snOrvixTag* LoadOrvixDocument(const char* path, const OrvixParserCalls& calls)
         return nullptr;
 
     snOrvixTag* root = calls.root(parser, 1);
+    // Messages about its elements name the document as the caller spelled the path.
+    snSetOrvixTagDocument(root, path);
+    ForgetReportedPlaces(path);
     if (root == nullptr && fed) {
         const char* reason = snGetOrvixParserError(parser);
         ReportInvalidMarkup(path, reason ? reason : "");

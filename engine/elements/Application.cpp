@@ -2,6 +2,7 @@
 
 #include "elements/Resource.h"
 #include "markup/AttributeReaders.h"
+#include "markup/ElementCheck.h"
 #include "markup/ElementIndex.h"
 #include "markup/EventElement.h"
 #include "markup/ScriptElement.h"
@@ -34,6 +35,7 @@ void ApplicationSerializer::Read(const snOrvixTag* element, Application* applica
 {
     if (!application)
         return;
+    ReportUnreadParts(element);
     ObjectSerializer::Read(element, application);
     application->company_ = GetAttrString("company", element, application->company_);
 

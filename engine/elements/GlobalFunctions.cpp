@@ -1,6 +1,7 @@
 #include "elements/GlobalFunctions.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/OrvixDocument.h"
 #include "markup/Template.h"
@@ -14,6 +15,7 @@
 #include "script/FunctionRegistration.h"
 #include "script/ScriptEngine.h"
 #include "script/ScriptModule.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -35,6 +37,12 @@ View* CreateViewByName(const char* name)
     }
     snOrvixTag* root = LoadOrvixDocument(name);
     View* view = CreateViewFromElement(root);
+    if (!root)
+        ReportFromScript("[CreateView]:\"" + std::string(name ? name : "") +
+                         "\" is neither a template nor a markup file that can be read");
+    else if (!view)
+        ReportFromScript("[CreateView]:the root element of \"" + std::string(name) + "\" is <" +
+                         snGetOrvixTagName(root) + ">, not <View>");
     snDeleteOrvixTag(root);
     return view;
 }

@@ -8,6 +8,7 @@
 #include "elements/ImageDecoding.h"
 #include "platform/MessageLoop.h"
 #include "platform/Platform.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -41,7 +42,7 @@ void Image::SetValue(const SNData& in)
     if (!value.IsString()) {
         const std::string message = std::string("[Image:SetValue]:can not convert '") +
                                     value.GetKindName() + "' to 'string'";
-        Platform::DebugOutput(message.c_str());
+        ReportFromScript(message);
         return;
     }
     SetSource(value.ToString());

@@ -1,7 +1,10 @@
 #include "elements/Resource.h"
 
+#include "core/MarkupPlace.h"
 #include "core/OrvixDocument.h"
 #include "markup/AttributeReaders.h"
+#include "markup/ElementCheck.h"
+#include "markup/ElementIndex.h"
 #include "markup/TemplateMgr.h"
 #include "markup/TemplateSerializer.h"
 #include "snTextRender.h"
@@ -51,8 +54,10 @@ void Process(const std::string& type, const snOrvixTag* content, const char* doc
 {
     if (type == kFontType)
         RegisterFonts(content, documentPath);
-    else if (type == kTemplateType)
+    else if (type == kTemplateType) {
+        ReportUnreadChildren(content, IN_RESOURCE);
         RegisterTemplates(content);
+    }
 }
 
 } // namespace
@@ -62,9 +67,14 @@ void ResourceSerializer::Read(const snOrvixTag* element, Resource* resource,
 {
     if (!resource)
         return;
+    ReportUnreadAttributes(element);
     ObjectSerializer::Read(element, resource);
     resource->type_ = GetAttrString("type", element, resource->type_);
     resource->src_ = GetAttrString("src", element, resource->src_);
+    if (resource->type_ != kFontType && resource->type_ != kTemplateType)
+        ReportAtElement(element, "type=\"" + resource->type_ +
+                                     "\" is neither \"font\" nor \"template\"; the resource "
+                                     "does nothing");
 
     if (resource->src_.empty()) {
         Process(resource->type_, element, documentPath);
@@ -75,6 +85,8 @@ void ResourceSerializer::Read(const snOrvixTag* element, Resource* resource,
     if (snOrvixTag* root = LoadOrvixDocument(resource->src_.c_str())) {
         Process(resource->type_, root, resource->src_.c_str());
         snDeleteOrvixTag(root);
+    } else {
+        ReportUnreadFile(element, "resource", resource->src_.c_str());
     }
 }
 

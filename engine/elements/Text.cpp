@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -24,7 +25,7 @@ void Text::SetValue(const SNData& in)
     if (!value.IsString()) {
         const std::string message = std::string("[Text:SetValue]:can not convert '") +
                                     value.GetKindName() + "' to 'string'";
-        Platform::DebugOutput(message.c_str());
+        ReportFromScript(message);
         return;
     }
     text_ = value.ToString();

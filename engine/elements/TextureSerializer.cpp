@@ -2,6 +2,7 @@
 
 #include "elements/Texture.h"
 #include "markup/AttributeReaders.h"
+#include "markup/ElementCheck.h"
 #include "markup/ElementIndex.h"
 #include "markup/ViewSerializer.h"
 #include "object/View.h"
@@ -12,11 +13,15 @@ void TextureSerializer::Read(const snOrvixTag* element, Texture* texture) const
 {
     if (!texture)
         return;
+    ReportUnreadParts(element);
     ObjectSerializer::Read(element, texture);
     texture->SetVisible(GetAttrBool("visible", element, texture->GetVisible()));
     const char* path = snGetOrvixTagAttr(element, "value");
-    if (path)
+    if (path) {
         texture->SetSource(path);
+        if (!texture->GetHandle())
+            ReportUnreadFile(element, "image", path);
+    }
 
     const int count = snGetOrvixTagSubTagCount(element);
     for (int i = 0; i < count; ++i) {
@@ -36,12 +41,16 @@ void TextureRegionSerializer::Read(const snOrvixTag* element, TextureRegion* reg
 {
     if (!region)
         return;
+    ReportUnreadAttributes(element);
     region->SetAnchors(
         static_cast<uint8_t>(GetAttrInt("anchors", element, region->GetAnchors())));
     region->SetSourceRect(GetAttrRect("source", element, region->GetSourceRect()));
     region->SetMargin(GetAttrRect("margin", element, region->GetMargin()));
-    if (const char* path = snGetOrvixTagAttr(element, "value"))
+    if (const char* path = snGetOrvixTagAttr(element, "value")) {
         region->SetSource(path);
+        if (!region->GetHandle())
+            ReportUnreadFile(element, "image", path);
+    }
 }
 
 void RegisterTextureReader()

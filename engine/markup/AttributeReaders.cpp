@@ -1,21 +1,83 @@
 #include "markup/AttributeReaders.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/MarkupPlace.h"
 #include "core/TextForms.h"
 
 namespace Sarnic {
 
 namespace {
 
-// Reads the attribute's text with the text-form reader; an absent attribute or a text the
-// reader refuses keeps the value.
-template <typename T, typename ReadForm>
-T ReadAttr(const char* name, const snOrvixTag* element, T value, ReadForm read)
+const char* SkipBlanks(const char* text)
 {
-    const char* text = snGetOrvixTagAttr(element, name);
-    if (text)
-        read(text, value);
-    return value;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return text;
 }
+
+// Reads the characters of one form at `text` and answers where they end, or null.
+const char* WholeNumberEnd(const char* text)
+{
+    text = SkipBlanks(text);
+    if (*text == '+' || *text == '-')
+        ++text;
+    if (!std::isdigit(static_cast<unsigned char>(*text)))
+        return nullptr;
+    while (std::isdigit(static_cast<unsigned char>(*text)))
+        ++text;
+    return text;
+}
+
+bool IsFullyRead(const char* end)
+{
+    return end && *SkipBlanks(end) == '\0';
+}
+
+bool IsWholeNumber(const char* text)
+{
+    return IsFullyRead(WholeNumberEnd(text));
+}
+
+// Exactly `count` whole numbers separated by commas.
+bool IsNumberList(const char* text, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        text = WholeNumberEnd(text);
+        if (!text)
+            return false;
+        if (i + 1 < count && *text++ != ',')
+            return false;
+    }
+    return IsFullyRead(text);
+}
+
+bool IsColour(const char* text)
+{
+    text = SkipBlanks(text);
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text += 2;
+    const char* digits = text;
+    while (std::isxdigit(static_cast<unsigned char>(*text)))
+        ++text;
+    return text > digits && text - digits <= 8 && IsFullyRead(text);
+}
+
+void ReportForm(const snOrvixTag* element, const char* name, const char* text, const char* form,
+                const std::string& outcome)
+{
+    ReportAtElement(element, std::string(name) + "=\"" + text + "\" is not " + form + "; " +
+                                 outcome);
+}
+
+std::string ReadsAs(const std::string& value)
+{
+    return "it reads as " + value;
+}
+
+const char kIgnored[] = "it is ignored";
 
 } // namespace
 
@@ -27,27 +89,63 @@ std::string GetAttrString(const char* name, const snOrvixTag* element, const std
 
 int32_t GetAttrInt(const char* name, const snOrvixTag* element, int32_t value)
 {
-    return ReadAttr(name, element, value, &ReadInteger);
+    const char* text = snGetOrvixTagAttr(element, name);
+    if (!text)
+        return value;
+    ReadInteger(text, value);
+    if (!IsWholeNumber(text))
+        ReportForm(element, name, text, "a whole number", ReadsAs(std::to_string(value)));
+    return value;
 }
 
 bool GetAttrBool(const char* name, const snOrvixTag* element, bool value)
 {
-    return ReadAttr(name, element, value, &ReadBool);
+    const char* text = snGetOrvixTagAttr(element, name);
+    if (text && !ReadBool(text, value))
+        ReportForm(element, name, text, "\"true\" or \"false\"", kIgnored);
+    return value;
 }
 
 Type::tagARGB GetAttrColor(const char* name, const snOrvixTag* element, Type::tagARGB value)
 {
-    return ReadAttr(name, element, value, &ReadColor);
+    const char* text = snGetOrvixTagAttr(element, name);
+    if (!text)
+        return value;
+    ReadColor(text, value);
+    if (!IsColour(text)) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(value.Value()));
+        ReportForm(element, name, text, "a hexadecimal colour 0xAARRGGBB", ReadsAs(hex));
+    }
+    return value;
 }
 
 Type::SNSize GetAttrSize(const char* name, const snOrvixTag* element, Type::SNSize value)
 {
-    return ReadAttr(name, element, value, &ReadSize);
+    const char* text = snGetOrvixTagAttr(element, name);
+    if (!text)
+        return value;
+    const bool read = ReadSize(text, value);
+    if (!IsNumberList(text, 2))
+        ReportForm(element, name, text, "two whole numbers \"width,height\"",
+                   read ? ReadsAs(std::to_string(value.cx) + "," + std::to_string(value.cy))
+                        : kIgnored);
+    return value;
 }
 
 Type::SNRect GetAttrRect(const char* name, const snOrvixTag* element, Type::SNRect value)
 {
-    return ReadAttr(name, element, value, &ReadRect);
+    const char* text = snGetOrvixTagAttr(element, name);
+    if (!text)
+        return value;
+    const bool read = ReadRect(text, value);
+    if (!IsNumberList(text, 4))
+        ReportForm(element, name, text, "four whole numbers \"left,top,right,bottom\"",
+                   read ? ReadsAs(std::to_string(value.left) + "," + std::to_string(value.top) +
+                                  "," + std::to_string(value.right) + "," +
+                                  std::to_string(value.bottom))
+                        : kIgnored);
+    return value;
 }
 
 } // namespace Sarnic

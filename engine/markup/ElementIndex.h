@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Sarnic {
 
 // The element that holds an element: a child of "Application", "View", ...
@@ -50,11 +53,26 @@ struct ElementIndexEntry {
     const char* name;
     ElementKind kind;
     unsigned places; // ElementPlace bits
+    // The attributes its reader reads, ending with null; null for elements whose attributes
+    // are all read (the property tables of controllers and layouts).
+    const char* const* attributes;
+    // Where its child elements stand (ElementPlace bits); 0 when its reader does not look
+    // at them by name.
+    unsigned childPlaces;
 };
 
 // The entry of the element name when it may stand in one of the places (ElementPlace
 // bits), or null: the engine ignores elements it does not read where they stand. Names are
 // compared exactly, case included; a null name has no entry.
 const ElementIndexEntry* FindElement(const char* name, unsigned places);
+
+// The entry of the element name wherever it stands, or null.
+const ElementIndexEntry* FindElementAnywhere(const char* name);
+
+// The names that may stand in one of the places.
+std::vector<std::string> ElementNamesIn(unsigned places);
+
+// Every entry, in the index's order.
+const std::vector<ElementIndexEntry>& ElementIndexEntries();
 
 } // namespace Sarnic

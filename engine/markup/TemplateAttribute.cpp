@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/MarkupPlace.h"
 #include "core/OrvixDocument.h"
 #include "markup/Template.h"
 #include "markup/TemplateMgr.h"
@@ -87,6 +88,10 @@ bool ApplyTemplateAttribute(const ViewSerializer& reader, const snOrvixTag* elem
     const bool applied = rootName && std::strcmp(rootName, View::TypeName) == 0;
     if (applied)
         reader.Read(root, &view, nullptr);
+    else
+        ReportAtElement(element, "template=\"" + std::string(name) +
+                                     "\" is neither a registered template nor a markup file "
+                                     "whose root is <View>");
     snDeleteOrvixTag(root);
     return applied;
 }

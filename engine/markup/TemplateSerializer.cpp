@@ -1,6 +1,7 @@
 #include "markup/TemplateSerializer.h"
 
 #include "markup/AttributeReaders.h"
+#include "markup/ElementCheck.h"
 #include "markup/ViewSerializer.h"
 #include "object/View.h"
 
@@ -10,6 +11,7 @@ void TemplateSerializer::Read(const snOrvixTag* element, Template* templ) const
 {
     if (!templ)
         return;
+    ReportUnreadAttributes(element);
     ObjectSerializer::Read(element, templ);
     templ->src_ = GetAttrString("src", element, templ->src_);
     if (templ->src_.empty() && !templ->markup_)

@@ -1,6 +1,7 @@
 #include "markup/UIObjectSerializer.h"
 
 #include "markup/AttributeReaders.h"
+#include "markup/ElementCheck.h"
 #include "markup/ElementIndex.h"
 #include "markup/EventElement.h"
 #include "object/UIObject.h"
@@ -11,6 +12,7 @@ void UIObjectSerializer::Read(const snOrvixTag* element, UIObject* object) const
 {
     if (!object)
         return;
+    ReportUnreadParts(element);
     ObjectSerializer::Read(element, object);
     UIObject& o = *object;
     o.size_ = GetAttrSize("size", element, o.size_);

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include "object/ScriptObject.h"
+#include "platform/Platform.h"
 #include "script/DataConversion.h"
 #include "script/LuaRefs.h"
 #include "script/ScriptEngine.h"
@@ -85,6 +86,18 @@ void ObjectBinder::Unbind(const char* name)
         ClearSlot(event);
 }
 
+void ObjectBinder::SetBindingPlace(const char* name, const std::string& place)
+{
+    const int event = FindEventName(names_, count_, name);
+    if (event >= 0 && slots_[event])
+        slots_[event]->place = place;
+}
+
+std::vector<std::string> ObjectBinder::EventNames() const
+{
+    return std::vector<std::string>(names_, names_ + count_);
+}
+
 void ObjectBinder::FindSlot(const char* name, BindingSlot** slot)
 {
     int event = FindEventName(names_, count_, name);
@@ -92,6 +105,7 @@ void ObjectBinder::FindSlot(const char* name, BindingSlot** slot)
         return;
     ClearSlot(event);
     slots_[event] = std::make_unique<BindingSlot>();
+    slots_[event]->eventName = names_[event];
     Subscribe(event, Subscription::ATTACH);
     *slot = slots_[event].get();
 }
@@ -121,6 +135,18 @@ int ObjectBinder::FindEventName(const char* const* names, int count, const char*
     return -1;
 }
 
+void ObjectBinder::ReportUnresolved(const BindingSlot* slot)
+{
+    // Code that does not compile was reported by the compiler.
+    if (!slot || slot->code || slot->functionValue || !slot->text || slot->unresolvedReported)
+        return;
+    slot->unresolvedReported = true;
+    const std::string message = (slot->place.empty() ? std::string() : slot->place + ": ") +
+                                "the " + (slot->eventName ? slot->eventName : "event") +
+                                " handler \"" + *slot->text + "\" does not name a function";
+    Platform::DebugOutput(message.c_str());
+}
+
 LuaRef ObjectBinder::ResolveSlot(const BindingSlot* slot)
 {
     ScriptEngine& engine = ScriptEngine::Instance();
@@ -139,8 +165,10 @@ void ObjectBinder::Deliver(const BindingSlot* slot, std::initializer_list<Arg> a
 {
     // Resolved before anything is pushed: a handler may unbind (and so free) the record.
     const LuaRef handler = ResolveSlot(slot);
-    if (IsNilRef(handler))
+    if (IsNilRef(handler)) {
+        ReportUnresolved(slot);
         return;
+    }
     ScriptEngine& engine = ScriptEngine::Instance();
     lua_State* state = engine.GetState();
     if (!state || !lua_checkstack(state, 1 + kMaxArgWidth * static_cast<int>(args.size())))

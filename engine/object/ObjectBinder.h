@@ -26,6 +26,11 @@ struct BindingSlot {
     // Code or function name; null when the bound text was blank (binds nothing that runs).
     std::unique_ptr<std::string> text;
     std::unique_ptr<LuaRef> function;
+    // The event's name, and where the binding was written ("views/main.xml:14"), for the
+    // message about a function name that does not resolve; said once per binding.
+    const char* eventName = nullptr;
+    std::string place;
+    mutable bool unresolvedReported = false;
 };
 
 // The base of the binders, which connect an engine object's events to script handlers: per
@@ -44,6 +49,10 @@ public:
     virtual bool BindFunction(const char* name, const char* functionName);
     // A function value that is nil unbinds the event (and answers true).
     virtual bool BindObject(const char* name, LuaRef function);
+    // Notes where the event's binding was written, for its messages; nothing when unbound.
+    void SetBindingPlace(const char* name, const std::string& place);
+    // The binder's event names, for messages that suggest one.
+    std::vector<std::string> EventNames() const;
     // Whether the event has a record, even one that runs nothing.
     virtual bool HasHandler(const char* name) const;
     virtual void Unbind(const char* name);
@@ -104,6 +113,8 @@ protected:
     // The handler of the record, resolved anew at every delivery: code is compiled, a name
     // looked up, a function value copied. The nil handle when nothing resolves.
     static LuaRef ResolveSlot(const BindingSlot* slot);
+    // The first time a function name of the record resolves to nothing, says so.
+    static void ReportUnresolved(const BindingSlot* slot);
 
     // Resolves the record and calls the handler with the arguments. A failing call is
     // reported once and changes nothing. With `out`, the handler's first result becomes the

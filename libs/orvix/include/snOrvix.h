@@ -89,6 +89,20 @@ SNORVIX_API const snOrvixTag* SNORVIX_CALL snGetOrvixTagSubTag(const snOrvixTag*
  * space (that is indentation, not content). */
 SNORVIX_API const char* SNORVIX_CALL snGetOrvixTagValue(const snOrvixTag* tag);
 
+/* Where an element came from ------------------------------------------------------------ */
+
+/* The line of the element's start tag in its document (1 for the first line), or 0 for a
+ * null element. A copy keeps the lines of the elements it copies. */
+SNORVIX_API int SNORVIX_CALL snGetOrvixTagLine(const snOrvixTag* tag);
+
+/* Names the document a root came from (a path, as the caller spells it), so that messages
+ * about any of its elements can say where they are; null clears it. Copies of any of its
+ * elements keep the name. A child element is not changed. */
+SNORVIX_API void SNORVIX_CALL snSetOrvixTagDocument(snOrvixTag* root, const char* name);
+
+/* The document name of the element's root, or null when none was given. */
+SNORVIX_API const char* SNORVIX_CALL snGetOrvixTagDocument(const snOrvixTag* tag);
+
 /* Owning elements -------------------------------------------------------------------------- */
 
 /* A deep copy of any element (root or child) as a new root owned by the caller; null for a

@@ -99,6 +99,31 @@ SNORVIX_API const char* SNORVIX_CALL snGetOrvixTagValue(const snOrvixTag* tag)
     return tag != nullptr && tag->hasText ? tag->text.c_str() : nullptr;
 }
 
+SNORVIX_API int SNORVIX_CALL snGetOrvixTagLine(const snOrvixTag* tag)
+{
+    return tag != nullptr ? tag->line : 0;
+}
+
+SNORVIX_API void SNORVIX_CALL snSetOrvixTagDocument(snOrvixTag* root, const char* name)
+{
+    if (root == nullptr || root->parent != nullptr)
+        return;
+    try {
+        root->document = name != nullptr ? name : "";
+        root->hasDocument = name != nullptr;
+    } catch (const std::bad_alloc&) {
+        root->hasDocument = false;
+    }
+}
+
+SNORVIX_API const char* SNORVIX_CALL snGetOrvixTagDocument(const snOrvixTag* tag)
+{
+    if (tag == nullptr)
+        return nullptr;
+    const snOrvixTag& root = Orvix::RootOf(*tag);
+    return root.hasDocument ? root.document.c_str() : nullptr;
+}
+
 SNORVIX_API snOrvixTag* SNORVIX_CALL snCloneOrvixTag(const snOrvixTag* tag)
 {
     if (tag == nullptr)

@@ -123,6 +123,7 @@ void snOrvixParser::Start(const XML_Char* name, const XML_Char** attributes)
 {
     auto tag = std::make_unique<snOrvixTag>();
     tag->name = name;
+    tag->line = static_cast<int>(XML_GetCurrentLineNumber(expat_));
     for (const XML_Char** pair = attributes; pair[0] != nullptr; pair += 2)
         tag->attributes.emplace_back(pair[0], pair[1]);
     ReserveOneMore(open_);

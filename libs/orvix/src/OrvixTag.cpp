@@ -35,6 +35,7 @@ std::unique_ptr<snOrvixTag> CopyOwnFields(const snOrvixTag& source)
     copy->attributes = source.attributes;
     copy->text = source.text;
     copy->hasText = source.hasText;
+    copy->line = source.line;
     return copy;
 }
 
@@ -43,6 +44,9 @@ std::unique_ptr<snOrvixTag> CopyOwnFields(const snOrvixTag& source)
 snOrvixTag* CloneTree(const snOrvixTag& source)
 {
     std::unique_ptr<snOrvixTag, TreeDeleter> root(CopyOwnFields(source).release());
+    const snOrvixTag& origin = RootOf(source);
+    root->document = origin.document;
+    root->hasDocument = origin.hasDocument;
     // Pairs of (original, copy) whose children still have to be copied.
     std::vector<std::pair<const snOrvixTag*, snOrvixTag*>> pending{{&source, root.get()}};
     while (!pending.empty()) {
@@ -58,6 +62,14 @@ snOrvixTag* CloneTree(const snOrvixTag& source)
         }
     }
     return root.release();
+}
+
+const snOrvixTag& RootOf(const snOrvixTag& tag)
+{
+    const snOrvixTag* root = &tag;
+    while (root->parent != nullptr)
+        root = root->parent;
+    return *root;
 }
 
 void SettleText(snOrvixTag& tag)

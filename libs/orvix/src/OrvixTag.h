@@ -13,6 +13,10 @@ struct snOrvixTag
     std::vector<std::pair<std::string, std::string>> attributes;
     std::string text;
     bool hasText = false;
+    int line = 0;
+    // Only a root's counts; a copy of any element takes its root's.
+    std::string document;
+    bool hasDocument = false;
     std::vector<snOrvixTag*> children;
     // Null on a root; lets the tree be freed without recursion or extra memory.
     snOrvixTag* parent = nullptr;
@@ -28,6 +32,9 @@ void DestroyTree(snOrvixTag* root) noexcept;
 
 // A deep copy of `source` as a new root; throws std::bad_alloc and then leaks nothing.
 snOrvixTag* CloneTree(const snOrvixTag& source);
+
+// The root of the tree the element belongs to.
+const snOrvixTag& RootOf(const snOrvixTag& tag);
 
 // Drops text that is only indentation around child elements.
 void SettleText(snOrvixTag& tag);

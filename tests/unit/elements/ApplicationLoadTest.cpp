@@ -79,8 +79,14 @@ TEST_F(ApplicationLoadTest, OnlyTheApplicationEventsAreBound)
     // A child with neither value nor text binds nothing.
     EXPECT_FALSE(binder->HasHandler("OnStartup"));
     EXPECT_TRUE(binder->HasHandler("OnCommand"));
-    capture.Take();
-    // A function that does not exist is silent at delivery.
+    // An event the application does not have is said at once.
+    EXPECT_EQ(capture.Take(),
+              std::vector<std::string>{Dir() + "/app.xml:4: <OnClick> is not an event here"});
+    // A function that does not exist is said at the first delivery only.
+    application->OnCommand.Raise(application, "x");
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{Dir() + "/app.xml:6: the OnCommand handler "
+                                                               "\"nobody.knows\" does not name a "
+                                                               "function"});
     application->OnCommand.Raise(application, "x");
     EXPECT_TRUE(capture.Take().empty());
     End(application);

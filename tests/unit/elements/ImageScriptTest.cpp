@@ -58,9 +58,11 @@ TEST_F(ImageScriptTest, ValuesThatAreNoPathAreReportedAndKeepThePicture)
     Run("img:SetValue(red)");
     snGraphicTexture* texture = image->GetTexture();
     EXPECT_EQ(Run("img:SetValue({})"),
-              std::vector<std::string>{"[Image:SetValue]:can not convert 'table' to 'string'"});
+              std::vector<std::string>{"[string \"img:SetValue({})\"]:1: "
+                                       "[Image:SetValue]:can not convert 'table' to 'string'"});
     EXPECT_EQ(Run("img:SetValue(nil)"),
-              std::vector<std::string>{"[Image:SetValue]:can not convert 'nil' to 'string'"});
+              std::vector<std::string>{"[string \"img:SetValue(nil)\"]:1: "
+                                       "[Image:SetValue]:can not convert 'nil' to 'string'"});
     EXPECT_EQ(image->GetTexture(), texture);
     EXPECT_EQ(image->GetSource(), Sarnic::Test::kRed);
 }

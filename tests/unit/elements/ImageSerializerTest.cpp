@@ -33,14 +33,15 @@ TEST(ImageSerializerTest, ReadsTheVisualAttributesThenLoadsTheValue)
     EXPECT_NE(image.GetTexture(), nullptr);
 }
 
-// Attribute forms, right and wrong: what does not fit keeps the default, nothing is
-// reported, and no picture leaves the image empty.
+// Attribute forms, right and wrong: what does not fit keeps the default and is said, and no
+// picture leaves the image empty.
 struct FormCase {
     std::string attributes;
     const char* source;
     bool loaded;
     bool transparent;
     SNSize size;
+    size_t messages;
 };
 
 class ImageAttributeFormTest : public testing::TestWithParam<FormCase> {};
@@ -55,20 +56,20 @@ TEST_P(ImageAttributeFormTest, KeepsDefaultsForWhatDoesNotFit)
     EXPECT_EQ(read.object->GetTexture() != nullptr, c.loaded);
     EXPECT_EQ(read.object->GetTransparent(), c.transparent);
     EXPECT_EQ(read.object->GetSize(), c.size);
-    EXPECT_TRUE(capture.Messages().empty());
+    EXPECT_EQ(capture.Messages().size(), c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ImageAttributeFormTest,
-    testing::Values(FormCase{"", "", false, true, {}},
-                    FormCase{"value=\"\"", "", false, true, {}},
-                    FormCase{"value=\"no/such/file.png\"", "no/such/file.png", false, true, {}},
-                    FormCase{"value=\"" + Sarnic::Test::kRed + "\"", Sarnic::Test::kRed.c_str(), true, true, {}},
-                    FormCase{"transparent=\"false\"", "", false, false, {}},
-                    FormCase{"transparent=\"False\" size=\"4\"", "", false, true, {}},
+    testing::Values(FormCase{"", "", false, true, {}, 0},
+                    FormCase{"value=\"\"", "", false, true, {}, 0},
+                    FormCase{"value=\"no/such/file.png\"", "no/such/file.png", false, true, {}, 1},
+                    FormCase{"value=\"" + Sarnic::Test::kRed + "\"", Sarnic::Test::kRed.c_str(), true, true, {}, 0},
+                    FormCase{"transparent=\"false\"", "", false, false, {}, 0},
+                    FormCase{"transparent=\"False\" size=\"4\"", "", false, true, {}, 2},
                     FormCase{"size=\"x,y\" value=\"" + Sarnic::Test::kRed + "\"", Sarnic::Test::kRed.c_str(),
-                             true, true, {}},
-                    FormCase{"size=\"3,4\"", "", false, true, {3, 4}}));
+                             true, true, {}, 1},
+                    FormCase{"size=\"3,4\"", "", false, true, {3, 4}, 0}));
 
 TEST(ImageSerializerTest, AnAnimatedValuePlaysAtOnce)
 {

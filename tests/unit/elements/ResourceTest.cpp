@@ -85,7 +85,14 @@ TEST_F(ResourceTest, ADocumentThatDoesNotLoadIsTriedOnce)
           <Resource type="template" src="$DIR/absent.xml"/>
           <Resource type="template" src="$DIR/absent.xml"/>
         </Application>)");
-    EXPECT_EQ(capture.Take().size(), 1u);
+    // The broken document says why once, and each resource whose file gives nothing says so.
+    const std::vector<std::string> messages = capture.Take();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("broken.xml' is not valid markup"), std::string::npos);
+    EXPECT_EQ(messages[1], Dir() + "/app.xml:3: the resource file \"" + Dir() +
+                               "/broken.xml\" cannot be read");
+    EXPECT_EQ(messages[2], Dir() + "/app.xml:6: the resource file \"" + Dir() +
+                               "/absent.xml\" cannot be read");
     EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/broken.xml"), 1u);
     EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/absent.xml"), 1u);
 }

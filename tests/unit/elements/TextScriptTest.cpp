@@ -81,13 +81,17 @@ TEST_F(TextScriptTest, ValuesThatAreNoTextAreReportedAndKeepTheText)
     Run("t:SetValue('kept')");
     EventLog log(*text);
     EXPECT_EQ(Run("t:SetValue({1, 2})"),
-              std::vector<std::string>{"[Text:SetValue]:can not convert 'table' to 'string'"});
+              std::vector<std::string>{"[string \"t:SetValue({1, 2})\"]:1: "
+                                       "[Text:SetValue]:can not convert 'table' to 'string'"});
     EXPECT_EQ(Run("t:SetValue(true)"),
-              std::vector<std::string>{"[Text:SetValue]:can not convert 'boolean' to 'string'"});
+              std::vector<std::string>{"[string \"t:SetValue(true)\"]:1: "
+                                       "[Text:SetValue]:can not convert 'boolean' to 'string'"});
     EXPECT_EQ(Run("t:SetValue()"),
-              std::vector<std::string>{"[Text:SetValue]:can not convert 'nil' to 'string'"});
+              std::vector<std::string>{"[string \"t:SetValue()\"]:1: "
+                                       "[Text:SetValue]:can not convert 'nil' to 'string'"});
     EXPECT_EQ(Run("t:SetValue(print)"),
-              std::vector<std::string>{"[Text:SetValue]:can not convert 'object' to 'string'"});
+              std::vector<std::string>{"[string \"t:SetValue(print)\"]:1: "
+                                       "[Text:SetValue]:can not convert 'object' to 'string'"});
     EXPECT_EQ(text->GetText(), "kept");
     EXPECT_EQ(log.Take(), "");
 }
@@ -114,7 +118,8 @@ TEST_F(TextScriptTest, AnOnSetValueHandlerThatAnswersNothingIsReported)
 {
     Run("t:SetValue('kept') t:SetEvent('OnSetValue', function() end)");
     EXPECT_EQ(Run("t:SetValue('lost')"),
-              std::vector<std::string>{"[Text:SetValue]:can not convert 'nil' to 'string'"});
+              std::vector<std::string>{"[string \"t:SetValue('lost')\"]:1: "
+                                       "[Text:SetValue]:can not convert 'nil' to 'string'"});
     EXPECT_EQ(text->GetText(), "kept");
 }
 

@@ -34,13 +34,14 @@ TEST(TextSerializerTest, ReadsTheVisualAttributesThenItsOwn)
 }
 
 // Attribute forms, right and wrong. Colours and integers that do not parse read as 0;
-// booleans keep the default; nothing is reported.
+// booleans keep the default; a text that does not fit its form is said.
 struct FormCase {
     const char* attributes;
     const char* text;
     uint32_t color;
     uint32_t align;
     bool transparent;
+    bool said;
 };
 
 class TextAttributeFormTest : public testing::TestWithParam<FormCase> {};
@@ -56,27 +57,27 @@ TEST_P(TextAttributeFormTest, ReadsLikeTheRuntimeConversions)
     EXPECT_EQ(read.object->GetAlign(), c.align);
     EXPECT_EQ(read.object->GetTransparent(), c.transparent);
     EXPECT_EQ(read.object->GetFont(), "");
-    EXPECT_TRUE(capture.Messages().empty());
+    EXPECT_EQ(capture.Messages().size(), c.said ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TextAttributeFormTest,
     testing::Values(
-        FormCase{"", "", 0xFF000000, 0, true},
-        FormCase{"color=\"FF00FF00\"", "", 0xFF00FF00, 0, true},
-        FormCase{"color=\"0xff0000ff\"", "", 0xFF0000FF, 0, true},
-        FormCase{"color=\"12\"", "", 0x12, 0, true},
-        FormCase{"color=\"zz\"", "", 0, 0, true},
-        FormCase{"color=\"\"", "", 0, 0, true},
-        FormCase{"color=\"1FFFFFFFF\"", "", 0xFFFFFFFF, 0, true},
-        FormCase{"align=\"5x\"", "", 0xFF000000, 5, true},
-        FormCase{"align=\"x\"", "", 0xFF000000, 0, true},
-        FormCase{"align=\"-1\"", "", 0xFF000000, 0xFFFFFFFF, true},
-        FormCase{"transparent=\"false\"", "", 0xFF000000, 0, false},
-        FormCase{"transparent=\"no\"", "", 0xFF000000, 0, true},
-        FormCase{"value=\"\"", "", 0xFF000000, 0, true},
-        FormCase{"value=\"a &amp; b\"", "a & b", 0xFF000000, 0, true},
-        FormCase{"value=\"\xC3\xA9t\xC3\xA9\"", "\xC3\xA9t\xC3\xA9", 0xFF000000, 0, true}));
+        FormCase{"", "", 0xFF000000, 0, true, false},
+        FormCase{"color=\"FF00FF00\"", "", 0xFF00FF00, 0, true, false},
+        FormCase{"color=\"0xff0000ff\"", "", 0xFF0000FF, 0, true, false},
+        FormCase{"color=\"12\"", "", 0x12, 0, true, false},
+        FormCase{"color=\"zz\"", "", 0, 0, true, true},
+        FormCase{"color=\"\"", "", 0, 0, true, true},
+        FormCase{"color=\"1FFFFFFFF\"", "", 0xFFFFFFFF, 0, true, true},
+        FormCase{"align=\"5x\"", "", 0xFF000000, 5, true, true},
+        FormCase{"align=\"x\"", "", 0xFF000000, 0, true, true},
+        FormCase{"align=\"-1\"", "", 0xFF000000, 0xFFFFFFFF, true, false},
+        FormCase{"transparent=\"false\"", "", 0xFF000000, 0, false, false},
+        FormCase{"transparent=\"no\"", "", 0xFF000000, 0, true, true},
+        FormCase{"value=\"\"", "", 0xFF000000, 0, true, false},
+        FormCase{"value=\"a &amp; b\"", "a & b", 0xFF000000, 0, true, false},
+        FormCase{"value=\"\xC3\xA9t\xC3\xA9\"", "\xC3\xA9t\xC3\xA9", 0xFF000000, 0, true, false}));
 
 TEST(TextSerializerTest, OnlyTheExactElementNameMakesAText)
 {

@@ -49,8 +49,11 @@ TEST_F(MarkupClickTest, HandlerBoundByNameRunsOnceItExists)
 {
     ReadObject read("<TestObject id=\"ok\"><Event><OnClick value=\"ui.onClick\"/></Event>"
                     "</TestObject>");
-    Click(*read.object, 1); // ui.onClick is defined later: nothing runs, nothing is said
+    Click(*read.object, 1); // ui.onClick is defined later: nothing runs; said once
     EXPECT_EQ(Got(), "<none>");
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{"markup:1: the OnClick handler "
+                                                       "\"ui.onClick\" does not name a function"});
+    Click(*read.object, 1);
     EXPECT_TRUE(capture.Take().empty());
     Run("ui = {} function ui.onClick(o, b) got = o:GetID() .. ' ' .. b end");
     Click(*read.object, 1);

@@ -57,8 +57,9 @@ TEST_F(ScriptElementTest, AFileRunsInsteadOfTheTextAndAMissingFileRunsNothing)
     EXPECT_EQ(Eval("seFrom").GetString(), "file");
 
     Run("seFrom = nil");
-    EXPECT_TRUE(ReadScript("<Script src=\"" + Dir() + "/missing.lua\">seFrom = 'text'</Script>")
-                    .empty());
+    EXPECT_EQ(ReadScript("<Script src=\"" + Dir() + "/missing.lua\">seFrom = 'text'</Script>"),
+              std::vector<std::string>{"markup:1: the script file \"" + Dir() +
+                                       "/missing.lua\" cannot be read"});
     EXPECT_TRUE(Eval("seFrom == nil").ToBoolean());
 
     // An empty "src" is no file: the text runs.
@@ -82,7 +83,10 @@ TEST_F(ScriptElementTest, ErrorsAreReportedOnceWithTheirLine)
 TEST_F(ScriptElementTest, AnElementWithNothingToRunRunsNothing)
 {
     EXPECT_TRUE(ReadScript("<Script id=\"seEmpty\"/>").empty());
-    EXPECT_TRUE(ReadScript("<Script src=\"" + Write("empty.lua", "") + "\"/>").empty());
+    const std::string empty = Write("empty.lua", "");
+    EXPECT_EQ(ReadScript("<Script src=\"" + empty + "\"/>"),
+              std::vector<std::string>{"markup:1: the script file \"" + empty +
+                                       "\" cannot be read"});
 }
 
 TEST_F(ScriptElementTest, OnlyAScriptElementMakesAScript)

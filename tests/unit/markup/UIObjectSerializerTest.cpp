@@ -44,17 +44,18 @@ TEST(UIObjectSerializerTest, ReadsEveryAttributeWithoutNotifying)
 }
 
 // Markup that is wrong in every way it can be: texts that do not parse, missing numbers,
-// unknown elements, wrong case. Defaults stay (integers read as 0), nothing is reported,
-// nothing is bound.
+// unknown elements, wrong case. Defaults stay (integers read as 0), each text that does not
+// fit its form is said once with its place, nothing is bound.
 struct HostileCase {
     const char* markup;
     uint8_t anchors;
     uint8_t blendValue;
+    size_t messages;
 };
 
 class HostileMarkupTest : public testing::TestWithParam<HostileCase> {};
 
-TEST_P(HostileMarkupTest, KeepsDefaultsAndReportsNothing)
+TEST_P(HostileMarkupTest, KeepsDefaultsAndSaysWhatDoesNotFit)
 {
     DebugCapture capture;
     ReadObject read(GetParam().markup);
@@ -68,7 +69,9 @@ TEST_P(HostileMarkupTest, KeepsDefaultsAndReportsNothing)
     EXPECT_TRUE(o.GetEnable());
     EXPECT_FALSE(o.GetTransparent());
     EXPECT_EQ(o.PeekBinder(), nullptr);
-    EXPECT_TRUE(capture.Messages().empty());
+    ASSERT_EQ(capture.Messages().size(), GetParam().messages);
+    for (const std::string& message : capture.Messages())
+        EXPECT_EQ(message.compare(0, 10, "markup:1: "), 0) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,18 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"<TestObject size=\"x,y\" margin=\"1,2,3\" anchors=\"x\" blendValue=\"\""
                     " visible=\"yes\" enable=\"TRUE\" transparent=\"1\"/>",
-                    0, 0},
+                    0, 0, 7},
         HostileCase{"<TestObject size=\"10\" margin=\"\" visible=\"\" enable=\" true\""
                     " transparent=\"false \"/>",
-                    3, 255},
+                    3, 255, 5},
         HostileCase{"<TestObject size=\"10 ,20\" margin=\"1;2;3;4\" Size=\"5,5\" Anchors=\"9\""
                     " VISIBLE=\"false\" Transparent=\"true\" blendvalue=\"7\"/>",
-                    3, 255},
+                    3, 255, 2},
         // event elements: wrong case, empty, a handler element inside an unknown element
         HostileCase{"<TestObject><event><OnClick value=\"f\"/></event><Event/>"
                     "<Events><OnClick>x()</OnClick></Events><Unknown size=\"5,5\"/>"
                     "<Event>text only</Event></TestObject>",
-                    3, 255}));
+                    3, 255, 0}));
 
 TEST(UIObjectSerializerTest, CreatesOnlyForTheExactElementName)
 {

@@ -101,8 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UIObjectBinderTest, NamesAreLookedUpAtEveryClick)
 {
     binder().BindFunction("OnClick", "late.f");
-    Click(); // late.f does not exist yet: nothing runs, nothing is reported
+    Click(); // late.f does not exist yet: nothing runs; said once, at the first click
     EXPECT_EQ(Got(), "<none>");
+    EXPECT_EQ(capture.Take(),
+              std::vector<std::string>{"the OnClick handler \"late.f\" does not name a function"});
+    Click();
     EXPECT_TRUE(capture.Take().empty());
     Run("late = {} function late.f(o, b) got = 'first ' .. b end");
     Click();

@@ -121,3 +121,45 @@ TEST(DeepNesting, ParserFreesDeepTreesItStillHolds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TagPlace, LinesAreThoseOfTheStartTags)
+{
+    TagPtr root = Parse("<r>\n  <x\n    k=\"v\"/>\n\n  <y>\n<z/></y></r>");
+    const snOrvixTag* x = snGetOrvixTagSubTag(root.get(), 0, 0);
+    const snOrvixTag* y = snGetOrvixTagSubTag(root.get(), 1, 0);
+    EXPECT_EQ(snGetOrvixTagLine(root.get()), 1);
+    EXPECT_EQ(snGetOrvixTagLine(x), 2);
+    EXPECT_EQ(snGetOrvixTagLine(y), 5);
+    EXPECT_EQ(snGetOrvixTagLine(snGetOrvixTagSubTag(y, 0, 0)), 6);
+    EXPECT_EQ(snGetOrvixTagLine(nullptr), 0);
+
+    TagPtr copy(snCloneOrvixTag(y));
+    EXPECT_EQ(snGetOrvixTagLine(copy.get()), 5);
+    EXPECT_EQ(snGetOrvixTagLine(snGetOrvixTagSubTag(copy.get(), 0, 0)), 6);
+}
+
+TEST(TagPlace, DocumentNameBelongsToTheRootAndTravelsWithCopies)
+{
+    TagPtr root = Parse(kDocument);
+    const snOrvixTag* x = snGetOrvixTagSubTag(root.get(), 0, 0);
+    EXPECT_EQ(snGetOrvixTagDocument(x), nullptr);
+
+    snSetOrvixTagDocument(root.get(), "views/main.xml");
+    EXPECT_STREQ(snGetOrvixTagDocument(root.get()), "views/main.xml");
+    EXPECT_STREQ(snGetOrvixTagDocument(x), "views/main.xml");
+    // A child is part of its root's document; naming it changes nothing.
+    snSetOrvixTagDocument(const_cast<snOrvixTag*>(x), "other.xml");
+    EXPECT_STREQ(snGetOrvixTagDocument(x), "views/main.xml");
+
+    TagPtr copy(snCloneOrvixTag(x));
+    root.reset();
+    EXPECT_STREQ(snGetOrvixTagDocument(copy.get()), "views/main.xml");
+    snSetOrvixTagDocument(copy.get(), nullptr);
+    EXPECT_EQ(snGetOrvixTagDocument(copy.get()), nullptr);
+    snSetOrvixTagDocument(nullptr, "x");
+    EXPECT_EQ(snGetOrvixTagDocument(nullptr), nullptr);
+}
+
+} // namespace
