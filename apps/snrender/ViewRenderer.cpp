@@ -1,10 +1,11 @@
 #include "ViewRenderer.h"
 
 #include <cstddef>
-#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "WorkingDirectory.h"
+#include "core/TextForms.h"
 #include "snIOStub.h"
 
 namespace snrender {
@@ -17,8 +18,9 @@ uint8_t Straight(uint32_t channel, uint32_t alpha)
     return static_cast<uint8_t>(value > 255 ? 255 : value);
 }
 
-// The host parses its own markup: the whole file in one chunk.
-snOrvixTag* ParseFile(const std::string& path, std::string& error)
+// The host parses its own markup: the whole file in one chunk. The engine's messages about
+// it name the file as `name` does.
+snOrvixTag* ParseFile(const std::string& path, const std::string& name, std::string& error)
 {
     snIOStream* stream = snCreateStub(path.c_str(), SN_STUB_READ);
     if (!stream) {
@@ -35,7 +37,9 @@ snOrvixTag* ParseFile(const std::string& path, std::string& error)
     snOrvixParser* parser = snCreateOrvixParser();
     snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
     snOrvixTag* root = snGetParserOrvix(parser, 1);
-    if (!root) {
+    if (root) {
+        snSetOrvixTagDocument(root, name.c_str());
+    } else {
         const char* reason = snGetOrvixParserError(parser);
         error = path + ": " + (reason ? reason : "no markup");
     }
@@ -43,16 +47,34 @@ snOrvixTag* ParseFile(const std::string& path, std::string& error)
     return root;
 }
 
-// The "size" attribute of the root, "%d,%d".
+// The "size" attribute of the root, read as the engine reads it.
 bool ReadSize(const snOrvixTag* root, int32_t& width, int32_t& height)
 {
-    const char* size = snGetOrvixTagAttr(root, "size");
-    int w = 0, h = 0;
-    if (!size || std::sscanf(size, "%d,%d", &w, &h) != 2)
+    Sarnic::Type::SNSize size;
+    if (!Sarnic::ReadSize(snGetOrvixTagAttr(root, "size"), size))
         return false;
-    width = w;
-    height = h;
+    width = size.cx;
+    height = size.cy;
     return true;
+}
+
+// Makes the view of the root in the working directory and draws it.
+bool RenderRoot(const snOrvixTag* root, const std::string& path, int32_t width, int32_t height,
+                RgbaImage& image, std::string& error)
+{
+    snEngineView* view = snCreateView(root, nullptr);
+    if (!view) {
+        error = path + ": the root element is not \"View\"";
+        return false;
+    }
+    bool drawn = false;
+    if ((width < 1 || height < 1) && !ReadSize(root, width, height))
+        error = path + ": the view has no \"size\"; give WIDTHxHEIGHT";
+    else if (!(drawn = RenderView(view, width, height, image)))
+        error = path + ": a view of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels cannot be drawn";
+    snDestroyView(view);
+    return drawn;
 }
 
 } // namespace
@@ -99,28 +121,57 @@ bool RenderView(snEngineView* view, int32_t width, int32_t height, RgbaImage& im
 bool RenderMarkupFile(const std::string& path, int32_t width, int32_t height, RgbaImage& image,
                       std::string& error)
 {
-    snOrvixTag* root = ParseFile(path, error);
+    snOrvixTag* root = ParseFile(path, path, error);
     if (!root)
         return false;
-    snEngineView* view = nullptr;
+    bool drawn = false;
     {
         WorkingDirectoryScope folder(FolderOf(path));
         if (folder.Entered())
-            view = snCreateView(root, nullptr);
+            drawn = RenderRoot(root, path, width, height, image, error);
         else
             error = "cannot enter the folder of " + path;
     }
-    if (!view && error.empty())
-        error = path + ": the root element is not \"View\"";
-    bool drawn = false;
-    if (view) {
-        if ((width < 1 || height < 1) && !ReadSize(root, width, height))
-            error = path + ": the view has no \"size\"; give WIDTHxHEIGHT";
-        else if (!(drawn = RenderView(view, width, height, image)))
-            error = path + ": a view of " + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels cannot be drawn";
+    snDeleteOrvixTag(root);
+    return drawn;
+}
+
+bool RenderApplicationView(const std::string& application, const std::string& path,
+                           int32_t width, int32_t height, RgbaImage& image, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::path app = fs::absolute(fs::u8path(application), failed);
+    const fs::path viewFile = fs::absolute(fs::u8path(path), failed);
+    const fs::path appFolder = app.parent_path();
+    // As the application names it, when it lies in the application's folder tree.
+    const fs::path relative = viewFile.lexically_relative(appFolder);
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    const std::string name = inside ? relative.generic_u8string() : path;
+
+    snOrvixTag* appRoot = ParseFile(application, application, error);
+    const char* appName = snGetOrvixTagName(appRoot);
+    const bool isApplication = appName && std::string(appName) == "Application";
+    snDeleteOrvixTag(appRoot);
+    if (!isApplication) {
+        if (error.empty())
+            error = application + ": the root element is not \"Application\"";
+        return false;
     }
-    snDestroyView(view);
+    snOrvixTag* root = ParseFile(viewFile.u8string(), name, error);
+    if (!root)
+        return false;
+    bool drawn = false;
+    {
+        WorkingDirectoryScope folder(appFolder.u8string());
+        if (folder.Entered()) {
+            snLoadApplication(app.filename().u8string().c_str());
+            drawn = RenderRoot(root, path, width, height, image, error);
+            snEndApplication();
+        } else {
+            error = "cannot enter the folder of " + application;
+        }
+    }
     snDeleteOrvixTag(root);
     return drawn;
 }

@@ -23,4 +23,11 @@ bool CanvasToRgba(snGraphicCanvas* canvas, int32_t width, int32_t height, RgbaIm
 bool RenderMarkupFile(const std::string& path, int32_t width, int32_t height, RgbaImage& image,
                       std::string& error);
 
+// Draws the view file as the running application shows it: the application document is
+// read first (without running a script: its fonts, templates and resources), both from the
+// application's folder, and the view's paths resolve from there too. Messages about the
+// view name it relative to that folder.
+bool RenderApplicationView(const std::string& application, const std::string& path,
+                           int32_t width, int32_t height, RgbaImage& image, std::string& error);
+
 } // namespace snrender

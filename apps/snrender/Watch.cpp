@@ -1,0 +1,89 @@
+#include "Watch.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "ChildProcess.h"
+
+namespace snrender {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How often the files are looked at: quick enough for an editor pane, cheap for the disk.
+constexpr std::chrono::milliseconds kPollInterval{250};
+
+// Changes whenever a file in the tree is added, removed, resized or written.
+struct TreeState {
+    size_t files = 0;
+    uintmax_t bytes = 0;
+    fs::file_time_type::rep newest = 0;
+
+    bool operator==(const TreeState& o) const
+    {
+        return files == o.files && bytes == o.bytes && newest == o.newest;
+    }
+    bool operator!=(const TreeState& o) const { return !(*this == o); }
+};
+
+void AddFile(const fs::path& file, TreeState& state)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return;
+    const auto written = fs::last_write_time(file, error).time_since_epoch().count();
+    if (error)
+        return;
+    ++state.files;
+    state.bytes += size;
+    state.newest = std::max(state.newest, written);
+}
+
+TreeState LookAt(const fs::path& folder, const RenderOptions& options, const fs::path& output)
+{
+    TreeState state;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        // The picture it writes is no input.
+        if (it->is_regular_file(error) && !fs::equivalent(it->path(), output, error))
+            AddFile(it->path(), state);
+    }
+    AddFile(fs::u8path(options.view), state);
+    if (!options.application.empty())
+        AddFile(fs::u8path(options.application), state);
+    return state;
+}
+
+} // namespace
+
+int WatchAndRender(const std::string& program, const RenderOptions& options)
+{
+    const fs::path base = fs::u8path(options.application.empty() ? options.view
+                                                                 : options.application);
+    std::error_code error;
+    const fs::path folder = fs::absolute(base, error).parent_path();
+    const fs::path output = fs::absolute(fs::u8path(options.output), error);
+    TreeState rendered;
+    int status = 0;
+    for (int count = 0; options.renders == 0 || count < options.renders;) {
+        const TreeState now = LookAt(folder, options, output);
+        if (count == 0 || now != rendered) {
+            rendered = now;
+            status = RunChild(program, SingleRenderArguments(options));
+            ++count;
+            std::printf("snrender: render %d %s\n", count, status == 0 ? "written" : "failed");
+            std::fflush(stdout);
+            continue;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return status;
+}
+
+} // namespace snrender
