@@ -1,44 +1,13 @@
 // The view fixtures drawn as snrender draws them, through the engine's exports, against the
-// golden pictures in tests/golden. Both lanes compare with the same files.
-//
-// To make new goldens (natively), run with SN_UPDATE_GOLDEN=1 and look at every picture
-// before keeping it. A mismatch leaves the picture it got in golden-out/ beside the test.
+// golden pictures in tests/golden (tests/support/GoldenPicture.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "PngFile.h"
+#include "GoldenPicture.h"
 #include "ViewRenderer.h"
 
 namespace {
-
-// Per channel, on premultiplied values: the lanes may round a blend differently.
-constexpr int kTolerance = 2;
-
-int Premultiplied(const uint8_t* p, int channel)
-{
-    return channel == 3 ? p[3] : (p[channel] * p[3] + 127) / 255;
-}
-
-// The first pixel that differs by more than the tolerance, as text; empty when none does.
-std::string FirstDifference(const snrender::RgbaImage& got, const snrender::RgbaImage& want)
-{
-    if (got.width != want.width || got.height != want.height)
-        return "size " + std::to_string(got.width) + "x" + std::to_string(got.height) +
-               " instead of " + std::to_string(want.width) + "x" + std::to_string(want.height);
-    for (int32_t y = 0; y < got.height; ++y)
-        for (int32_t x = 0; x < got.width; ++x)
-            for (int c = 0; c < 4; ++c) {
-                const int a = Premultiplied(got.At(x, y), c);
-                const int b = Premultiplied(want.At(x, y), c);
-                if (std::abs(a - b) > kTolerance)
-                    return "pixel " + std::to_string(x) + "," + std::to_string(y) + " channel " +
-                           std::to_string(c) + ": " + std::to_string(a) + " instead of " +
-                           std::to_string(b);
-            }
-    return std::string();
-}
 
 class ViewGoldenTest : public testing::TestWithParam<const char*> {};
 
@@ -46,24 +15,10 @@ TEST_P(ViewGoldenTest, MatchesTheGoldenPicture)
 {
     const std::string name = GetParam();
     const std::string fixture = std::string(SN_FIXTURES_DIR) + "/views/" + name + ".xml";
-    const std::string golden = std::string(SN_GOLDEN_DIR) + "/" + name + ".png";
-
     snrender::RgbaImage got;
     std::string error;
     ASSERT_TRUE(snrender::RenderMarkupFile(fixture, 0, 0, got, error)) << error;
-
-    if (std::getenv("SN_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(snrender::WritePng(golden.c_str(), got));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    snrender::RgbaImage want;
-    ASSERT_TRUE(snrender::ReadPng(golden.c_str(), want)) << "no golden picture " << golden;
-    const std::string difference = FirstDifference(got, want);
-    if (!difference.empty()) {
-        const std::string out = "golden-out-" + name + ".png";
-        snrender::WritePng(out.c_str(), got);
-        ADD_FAILURE() << name << ": " << difference << " (the picture got is " << out << ")";
-    }
+    snrender::test::ExpectGolden(name, got);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ViewGoldenTest,
