@@ -69,21 +69,21 @@ snOrvixTag* ParseFile(const char* path)
     return root;
 }
 
-// "W,H" of the root's "size" attribute; both above 0.
-bool ReadSize(const snOrvixTag* root, int& width, int& height)
+// "A,B": two whole numbers from 1 to 4096, the form of "size" and of --click.
+bool ReadPair(const char* text, int& a, int& b)
 {
-    const char* text = snGetOrvixTagAttr(root, "size");
     if (!text)
         return false;
     char* end = nullptr;
-    const long w = std::strtol(text, &end, 10);
-    if (*end != ',')
+    const long first = std::strtol(text, &end, 10);
+    if (end == text || *end != ',')
         return false;
-    const long h = std::strtol(end + 1, &end, 10);
-    if (*end != '\0' || w < 1 || h < 1 || w > 4096 || h > 4096)
+    const char* second = end + 1;
+    const long last = std::strtol(second, &end, 10);
+    if (end == second || *end != '\0' || first < 0 || last < 0 || first > 4096 || last > 4096)
         return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    a = static_cast<int>(first);
+    b = static_cast<int>(last);
     return true;
 }
 
@@ -183,8 +183,7 @@ int main(int argc, char** argv)
     HostView host;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--click" && i + 1 < argc &&
-            std::sscanf(argv[++i], "%d,%d", &host.clickX, &host.clickY) == 2) {
+        if (argument == "--click" && i + 1 < argc && ReadPair(argv[++i], host.clickX, host.clickY)) {
             host.clickPending = true;
         } else if (argument.compare(0, 2, "--") != 0) {
             file = argument;
@@ -197,7 +196,8 @@ int main(int argc, char** argv)
     host.markup = ParseFile(file.c_str());
     if (!host.markup)
         return 1;
-    if (!ReadSize(host.markup, host.width, host.height)) {
+    if (!ReadPair(snGetOrvixTagAttr(host.markup, "size"), host.width, host.height) ||
+        host.width < 1 || host.height < 1) {
         std::fprintf(stderr, "host: %s: the root needs a size \"W,H\"\n", file.c_str());
         return 1;
     }

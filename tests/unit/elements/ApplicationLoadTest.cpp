@@ -79,14 +79,15 @@ TEST_F(ApplicationLoadTest, OnlyTheApplicationEventsAreBound)
     // A child with neither value nor text binds nothing.
     EXPECT_FALSE(binder->HasHandler("OnStartup"));
     EXPECT_TRUE(binder->HasHandler("OnCommand"));
-    // An event the application does not have is said at once.
+    // An event the application does not have is said at once, named by the document's path.
+    const std::string document = dir.Path("app.xml").u8string();
     EXPECT_EQ(capture.Take(),
-              std::vector<std::string>{Dir() + "/app.xml:4: <OnClick> is not an event here"});
+              std::vector<std::string>{document + ":4: <OnClick> is not an event here"});
     // A function that does not exist is said at the first delivery only.
     application->OnCommand.Raise(application, "x");
-    EXPECT_EQ(capture.Take(), std::vector<std::string>{Dir() + "/app.xml:6: the OnCommand handler "
-                                                               "\"nobody.knows\" does not name a "
-                                                               "function"});
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{document + ":6: the OnCommand handler "
+                                                                  "\"nobody.knows\" does not "
+                                                                  "name a function"});
     application->OnCommand.Raise(application, "x");
     EXPECT_TRUE(capture.Take().empty());
     End(application);

@@ -89,9 +89,10 @@ TEST_F(ResourceTest, ADocumentThatDoesNotLoadIsTriedOnce)
     const std::vector<std::string> messages = capture.Take();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_NE(messages[0].find("broken.xml' is not valid markup"), std::string::npos);
-    EXPECT_EQ(messages[1], Dir() + "/app.xml:3: the resource file \"" + Dir() +
+    const std::string document = dir.Path("app.xml").u8string();
+    EXPECT_EQ(messages[1], document + ":3: the resource file \"" + Dir() +
                                "/broken.xml\" cannot be read");
-    EXPECT_EQ(messages[2], Dir() + "/app.xml:6: the resource file \"" + Dir() +
+    EXPECT_EQ(messages[2], document + ":6: the resource file \"" + Dir() +
                                "/absent.xml\" cannot be read");
     EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/broken.xml"), 1u);
     EXPECT_EQ(LoadedResourcePaths().count(Dir() + "/absent.xml"), 1u);
