@@ -4,7 +4,7 @@
 
 #include "controllers/ContainerHost.h"
 #include "object/View.h"
-#include "platform/Platform.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -56,8 +56,8 @@ NativeWindow* MakeNativeWindow(const char* caption, const Type::SNRect& rect, Co
 {
     if (installedMaker)
         return installedMaker(caption, rect, host);
-    Platform::DebugOutput("[Window:ShowWindow]:no desktop windows in this program; the view is "
-                          "a root view without a window until the window is closed");
+    ReportFromScript("[Window:ShowWindow]:no desktop windows in this program; the view is a "
+                     "root view without a window until the window is closed");
     return new HeadlessWindow(host);
 }
 

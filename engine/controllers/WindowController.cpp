@@ -9,6 +9,7 @@
 #include "object/View.h"
 #include "platform/MessageLoop.h"
 #include "platform/Platform.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -80,7 +81,7 @@ NativeWindow* WindowController::CreateWindowForView()
     const SNRect rect = view ? view->GetRect() : SNRect();
     NativeWindow* window = MakeNativeWindow(caption_.c_str(), rect, *this);
     if (!window) {
-        Platform::DebugOutput("[Window:ShowWindow]:the window could not be created");
+        ReportFromScript("[Window:ShowWindow]:the window could not be created");
         return nullptr;
     }
     // Released after the window's last message (OnWindowDestroyed).

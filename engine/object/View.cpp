@@ -9,7 +9,7 @@
 #include "object/UIObjectBinder.h"
 #include "object/ViewParts.h"
 #include "object/ViewScopedRef.h"
-#include "platform/Platform.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -154,9 +154,8 @@ bool View::LinkChild(UIObject* object)
             return false;
     }
     if (Depth() + SubtreeHeight(object) > kMaxTreeDepth) {
-        Platform::DebugOutput(("[View:AddChild]: a view tree may be at most " +
-                               std::to_string(kMaxTreeDepth) + " views deep")
-                                  .c_str());
+        ReportFromScript("[View:AddChild]: a view tree may be at most " +
+                         std::to_string(kMaxTreeDepth) + " views deep");
         return false;
     }
     object->AddRef();
