@@ -33,7 +33,7 @@ std::vector<std::string> MarkupFilesBelow()
 int CheckFile(const std::string& file)
 {
     std::string error;
-    MarkupFile markup(file, error);
+    snapps::MarkupFile markup(file, error);
     if (!markup.Root()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

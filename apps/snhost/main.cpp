@@ -64,7 +64,7 @@ std::string EnterDocumentFolder(const std::string& document)
 bool IsApplicationDocument(const std::string& document)
 {
     std::string error;
-    const snhost::MarkupFile markup(document, error);
+    const snapps::MarkupFile markup(document, error);
     if (!markup.Root()) {
         std::fprintf(stderr, "snhost: %s\n", error.c_str());
         return false;

@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <vector>
 
+#include "MarkupFile.h"
 #include "WorkingDirectory.h"
 #include "core/TextForms.h"
-#include "snIOStub.h"
 
 namespace snrender {
 
@@ -16,35 +15,6 @@ uint8_t Straight(uint32_t channel, uint32_t alpha)
 {
     const uint32_t value = (channel * 255 + alpha / 2) / alpha;
     return static_cast<uint8_t>(value > 255 ? 255 : value);
-}
-
-// The host parses its own markup: the whole file in one chunk. The engine's messages about
-// it name the file as `name` does.
-snOrvixTag* ParseFile(const std::string& path, const std::string& name, std::string& error)
-{
-    snIOStream* stream = snCreateStub(path.c_str(), SN_STUB_READ);
-    if (!stream) {
-        error = "cannot open " + path;
-        return nullptr;
-    }
-    std::vector<char> text;
-    char buffer[4096];
-    int count;
-    while ((count = stream->read(stream->handle, buffer, sizeof buffer)) > 0)
-        text.insert(text.end(), buffer, buffer + count);
-    snDeleteStub(stream);
-
-    snOrvixParser* parser = snCreateOrvixParser();
-    snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
-    snOrvixTag* root = snGetParserOrvix(parser, 1);
-    if (root) {
-        snSetOrvixTagDocument(root, name.c_str());
-    } else {
-        const char* reason = snGetOrvixParserError(parser);
-        error = path + ": " + (reason ? reason : "no markup");
-    }
-    snDeleteOrvixParser(parser);
-    return root;
 }
 
 // The "size" attribute of the root, read as the engine reads it.
@@ -121,19 +91,15 @@ bool RenderView(snEngineView* view, int32_t width, int32_t height, RgbaImage& im
 bool RenderMarkupFile(const std::string& path, int32_t width, int32_t height, RgbaImage& image,
                       std::string& error)
 {
-    snOrvixTag* root = ParseFile(path, path, error);
-    if (!root)
+    const snapps::MarkupFile markup(path, error);
+    if (!markup.Root())
         return false;
-    bool drawn = false;
-    {
-        WorkingDirectoryScope folder(FolderOf(path));
-        if (folder.Entered())
-            drawn = RenderRoot(root, path, width, height, image, error);
-        else
-            error = "cannot enter the folder of " + path;
+    WorkingDirectoryScope folder(FolderOf(path));
+    if (!folder.Entered()) {
+        error = "cannot enter the folder of " + path;
+        return false;
     }
-    snDeleteOrvixTag(root);
-    return drawn;
+    return RenderRoot(markup.Root(), path, width, height, image, error);
 }
 
 bool RenderApplicationView(const std::string& application, const std::string& path,
@@ -149,30 +115,26 @@ bool RenderApplicationView(const std::string& application, const std::string& pa
     const bool inside = !relative.empty() && *relative.begin() != "..";
     const std::string name = inside ? relative.generic_u8string() : path;
 
-    snOrvixTag* appRoot = ParseFile(application, application, error);
-    const char* appName = snGetOrvixTagName(appRoot);
-    const bool isApplication = appName && std::string(appName) == "Application";
-    snDeleteOrvixTag(appRoot);
-    if (!isApplication) {
-        if (error.empty())
-            error = application + ": the root element is not \"Application\"";
-        return false;
-    }
-    snOrvixTag* root = ParseFile(viewFile.u8string(), name, error);
-    if (!root)
-        return false;
-    bool drawn = false;
     {
-        WorkingDirectoryScope folder(appFolder.u8string());
-        if (folder.Entered()) {
-            snLoadApplication(app.filename().u8string().c_str());
-            drawn = RenderRoot(root, path, width, height, image, error);
-            snEndApplication();
-        } else {
-            error = "cannot enter the folder of " + application;
+        const snapps::MarkupFile appMarkup(application, error);
+        if (!appMarkup.Root())
+            return false;
+        if (appMarkup.RootName() != "Application") {
+            error = application + ": the root element is not \"Application\"";
+            return false;
         }
     }
-    snDeleteOrvixTag(root);
+    const snapps::MarkupFile markup(viewFile.u8string(), name, error);
+    if (!markup.Root())
+        return false;
+    WorkingDirectoryScope folder(appFolder.u8string());
+    if (!folder.Entered()) {
+        error = "cannot enter the folder of " + application;
+        return false;
+    }
+    snLoadApplication(app.filename().u8string().c_str());
+    const bool drawn = RenderRoot(markup.Root(), path, width, height, image, error);
+    snEndApplication();
     return drawn;
 }
 

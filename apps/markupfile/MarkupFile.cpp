@@ -4,9 +4,14 @@
 
 #include "snIOStub.h"
 
-namespace snhost {
+namespace snapps {
 
 MarkupFile::MarkupFile(const std::string& path, std::string& error)
+    : MarkupFile(path, path, error)
+{
+}
+
+MarkupFile::MarkupFile(const std::string& path, const std::string& document, std::string& error)
 {
     snIOStream* stream = snCreateStub(path.c_str(), SN_STUB_READ);
     if (!stream) {
@@ -24,7 +29,7 @@ MarkupFile::MarkupFile(const std::string& path, std::string& error)
     snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
     root_ = snGetParserOrvix(parser, 1);
     if (root_) {
-        snSetOrvixTagDocument(root_, path.c_str());
+        snSetOrvixTagDocument(root_, document.c_str());
     } else {
         const char* reason = snGetOrvixParserError(parser);
         error = path + ": " + (reason ? reason : "no markup");
@@ -43,4 +48,4 @@ std::string MarkupFile::RootName() const
     return name ? name : "";
 }
 
-} // namespace snhost
+} // namespace snapps
