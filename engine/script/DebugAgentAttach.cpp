@@ -1,19 +1,12 @@
 #include "script/DebugAgentAttach.h"
 
-namespace Sarnic {
+#include "snluadb/LuaDebugAgent.h"
 
-namespace {
-bool g_attached = false;
-} // namespace
+namespace Sarnic {
 
 bool AttachDebugAgent(lua_State* state)
 {
-    if (g_attached || !state)
-        return false;
-    g_attached = true;
-    // The agent and its shared-memory channel to the tool are not part of this build yet,
-    // so no tool can be found waiting: the state gets no hook.
-    return false;
+    return state && LuaDebugAgent::Attach(state);
 }
 
 } // namespace Sarnic
