@@ -34,7 +34,8 @@ protected:
 // ViewSize tells its true size, which may be smaller than asked for.
 class ShareCreator : public ShareMemory {
 public:
-    ShareCreator(const char16_t* name, uint32_t size);
+    // security: SECURITY_ATTRIBUTES for the new block, or null for the default security.
+    ShareCreator(const char16_t* name, uint32_t size, void* security = nullptr);
 
     bool Existed() const { return existed_; }
 

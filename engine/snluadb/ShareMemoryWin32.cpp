@@ -55,10 +55,11 @@ bool ShareMemory::MapOpened()
     return true;
 }
 
-ShareCreator::ShareCreator(const char16_t* name, uint32_t size)
+ShareCreator::ShareCreator(const char16_t* name, uint32_t size, void* security)
 {
-    HANDLE created = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
-                                        Wide(name));
+    HANDLE created = CreateFileMappingW(INVALID_HANDLE_VALUE,
+                                        static_cast<SECURITY_ATTRIBUTES*>(security),
+                                        PAGE_READWRITE, 0, size, Wide(name));
     existed_ = created && GetLastError() == ERROR_ALREADY_EXISTS;
     if (!created) {
         Sarnic::Platform::DebugOutput("can not create share memory!");
