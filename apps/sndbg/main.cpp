@@ -17,8 +17,7 @@
 #include "DapServer.h"
 #include "core/Utf.h"
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/WinApi.h"
 
 #include <shellapi.h>
 
