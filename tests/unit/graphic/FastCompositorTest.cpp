@@ -1,5 +1,5 @@
-// The fast paths against the reference paths on seeded random draws: identical pixels,
-// except bilinear stretching, which may differ by kStretchTolerance per channel. The fast
+// Every tier of fast paths against the reference paths on seeded random draws: identical
+// pixels, except bilinear stretching, which may differ by kStretchTolerance per channel. The fast
 // vertical pass truncates two products where the reference rounds once, so a stretched
 // pixel may come out 1 lower in any channel; blending it can only keep or shrink that.
 // Such pixels are rare: a rounding bias would show as many of them, so that is checked too.
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace GraphicTest;
 
@@ -16,6 +18,22 @@ namespace {
 constexpr uint32_t kStretchTolerance = 1;
 // At most one stretched pixel in this many may differ at all.
 constexpr size_t kStretchDifferingShare = 100;
+
+// Every fast tier this build and CPU have.
+std::vector<int> FastTiers()
+{
+    std::vector<int> tiers;
+    for (int paths : {SN_GRAPHIC_PATHS_SSE2, SN_GRAPHIC_PATHS_AVX2})
+        if (snGraphicUsePaths(paths))
+            tiers.push_back(paths);
+    snGraphicUsePaths(SN_GRAPHIC_PATHS_BEST);
+    return tiers;
+}
+
+const char* TierName(int paths)
+{
+    return paths == SN_GRAPHIC_PATHS_SSE2 ? "sse2" : paths == SN_GRAPHIC_PATHS_AVX2 ? "avx2" : "?";
+}
 
 size_t CountDifferent(const Pixels& a, const Pixels& b)
 {
@@ -126,9 +144,9 @@ struct Scene {
         return mode.kind == SN_GRAPHIC_MODE_STRETCH || mode.kind == SN_GRAPHIC_MODE_NINEGRID;
     }
 
-    Pixels Draw(bool reference) const
+    Pixels Draw(int paths) const
     {
-        snGraphicUseReferencePaths(reference ? 1 : 0);
+        snGraphicUsePaths(paths);
         CanvasPtr target(CreateCanvas(canvasWidth, canvasHeight, 0));
         WriteCanvas(target.get(), canvas);
         SetWindowOrg(target.get(), origin.x, origin.y, nullptr);
@@ -139,89 +157,115 @@ struct Scene {
         if (slice)
             SetTextureSlice(source.get(), 1, &sliceRect);
         DrawTextureEx(target.get(), &destination, source.get(), nullptr, alpha);
-        snGraphicUseReferencePaths(0);
+        snGraphicUsePaths(SN_GRAPHIC_PATHS_BEST);
         return ReadCanvas(target.get());
     }
 };
 
 TEST(FastCompositorTest, DrawsMatchTheReferenceOnRandomScenes)
 {
-    Random random(20240611);
-    size_t scaledPixels = 0, differingPixels = 0;
-    for (int i = 0; i < 600; ++i) {
-        const Scene scene = Scene::Make(random);
-        const Pixels fast = scene.Draw(false);
-        const Pixels reference = scene.Draw(true);
-        const uint32_t difference = MaxChannelDifference(fast, reference);
-        if (scene.Scales()) {
-            scaledPixels += fast.size();
-            differingPixels += CountDifferent(fast, reference);
+    std::string compared;
+    for (int tier : FastTiers())
+        compared += std::string(compared.empty() ? "" : " ") + TierName(tier);
+    RecordProperty("tiers", compared); // which tiers this CPU let the test compare
+    for (int tier : FastTiers()) {
+        SCOPED_TRACE(TierName(tier));
+        Random random(20240611);
+        size_t scaledPixels = 0, differingPixels = 0;
+        for (int i = 0; i < 600; ++i) {
+            const Scene scene = Scene::Make(random);
+            const Pixels fast = scene.Draw(tier);
+            const Pixels reference = scene.Draw(SN_GRAPHIC_PATHS_REFERENCE);
+            const uint32_t difference = MaxChannelDifference(fast, reference);
+            if (scene.Scales()) {
+                scaledPixels += fast.size();
+                differingPixels += CountDifferent(fast, reference);
+            }
+            const uint32_t allowed = scene.Scales() ? kStretchTolerance : 0;
+            ASSERT_LE(difference, allowed)
+                << "scene " << i << " mode " << scene.mode.kind << " filter " << std::hex
+                << scene.filter << std::dec << " alpha " << scene.alpha << " texture "
+                << scene.textureWidth << "x" << scene.textureHeight;
         }
-        const uint32_t allowed = scene.Scales() ? kStretchTolerance : 0;
-        ASSERT_LE(difference, allowed)
-            << "scene " << i << " mode " << scene.mode.kind << " filter " << std::hex
-            << scene.filter << std::dec << " alpha " << scene.alpha << " texture "
-            << scene.textureWidth << "x" << scene.textureHeight;
+        EXPECT_LE(differingPixels * kStretchDifferingShare, scaledPixels);
     }
-    EXPECT_LE(differingPixels * kStretchDifferingShare, scaledPixels);
+}
+
+// One stretch of a size pair through the given tier and the reference.
+struct StretchCase {
+    int32_t sourceWidth, sourceHeight, destWidth, destHeight;
+};
+
+void CompareLargeStretch(Random& random, const StretchCase& size, int tier)
+{
+    Scene scene;
+    scene.canvasWidth = size.destWidth;
+    scene.canvasHeight = size.destHeight;
+    scene.canvas = random.Image(size.destWidth, size.destHeight);
+    scene.clip = Rect(0, 0, size.destWidth, size.destHeight);
+    scene.textureWidth = size.sourceWidth;
+    scene.textureHeight = size.sourceHeight;
+    scene.texture = random.Image(size.sourceWidth, size.sourceHeight);
+    scene.filter = SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_ALPHA, 0, 0, 0);
+    scene.destination = scene.clip;
+    for (int32_t alpha : {255, 77}) {
+        scene.alpha = alpha;
+        const Pixels fast = scene.Draw(tier);
+        const Pixels reference = scene.Draw(SN_GRAPHIC_PATHS_REFERENCE);
+        EXPECT_LE(MaxChannelDifference(fast, reference), kStretchTolerance)
+            << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth << "x"
+            << size.destHeight << " alpha " << alpha;
+        EXPECT_LE(CountDifferent(fast, reference) * kStretchDifferingShare, fast.size())
+            << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth << "x"
+            << size.destHeight << " alpha " << alpha;
+    }
 }
 
 TEST(FastCompositorTest, LargeStretchesStayWithinTheTolerance)
 {
-    Random random(7);
-    const struct {
-        int32_t sourceWidth, sourceHeight, destWidth, destHeight;
-    } sizes[] = {{64, 48, 96, 72}, {100, 80, 37, 29}, {3, 200, 150, 150}, {31, 17, 640, 3}};
-    for (const auto& size : sizes) {
-        Scene scene;
-        scene.canvasWidth = size.destWidth;
-        scene.canvasHeight = size.destHeight;
-        scene.canvas = random.Image(size.destWidth, size.destHeight);
-        scene.clip = Rect(0, 0, size.destWidth, size.destHeight);
-        scene.textureWidth = size.sourceWidth;
-        scene.textureHeight = size.sourceHeight;
-        scene.texture = random.Image(size.sourceWidth, size.sourceHeight);
-        scene.filter = SN_GRAPHIC_FILTER(SN_GRAPHIC_FILTER_ALPHA, 0, 0, 0);
-        scene.destination = scene.clip;
-        for (int32_t alpha : {255, 77}) {
-            scene.alpha = alpha;
-            const Pixels fast = scene.Draw(false);
-            const Pixels reference = scene.Draw(true);
-            EXPECT_LE(MaxChannelDifference(fast, reference), kStretchTolerance)
-                << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth
-                << "x" << size.destHeight << " alpha " << alpha;
-            EXPECT_LE(CountDifferent(fast, reference) * kStretchDifferingShare, fast.size())
-                << size.sourceWidth << "x" << size.sourceHeight << " to " << size.destWidth
-                << "x" << size.destHeight << " alpha " << alpha;
-        }
+    const StretchCase sizes[] = {{64, 48, 96, 72},   {100, 80, 37, 29}, {3, 200, 150, 150},
+                                 {31, 17, 640, 3},
+                                 // Barely enlarged and barely shrunk: eight outputs span
+                                 // eight or nine inputs.
+                                 {100, 9, 101, 9},   {101, 9, 100, 9},  {1280, 3, 1920, 4}};
+    for (int tier : FastTiers()) {
+        SCOPED_TRACE(TierName(tier));
+        Random random(7);
+        for (const StretchCase& size : sizes)
+            CompareLargeStretch(random, size, tier);
     }
+}
+
+// One random fill through the given paths.
+Pixels Fill(Random& random, int paths)
+{
+    const int32_t width = random.Between(1, 50), height = random.Between(1, 20);
+    const Pixels content = random.Image(width, height);
+    const snGraphicRect rect = random.RectAround(width, height);
+    const snGraphicRect clip = random.RectAround(width, height);
+    // Premultiplied-looking colours, or any 32-bit value.
+    const uint32_t color = random.Chance(50) ? random.Pixel()
+                                             : uint32_t(random.Between(0, 0xFFFF)) << 16 |
+                                                   uint32_t(random.Between(0, 0xFFFF));
+    const uint32_t mode = uint32_t(random.Between(0, 1));
+    snGraphicUsePaths(paths);
+    CanvasPtr canvas(CreateCanvas(width, height, 0));
+    WriteCanvas(canvas.get(), content);
+    SetCanvasClip(canvas.get(), &clip, nullptr);
+    FillSolidRectEx(canvas.get(), color, &rect, mode);
+    snGraphicUsePaths(SN_GRAPHIC_PATHS_BEST);
+    return ReadCanvas(canvas.get());
 }
 
 TEST(FastCompositorTest, FillsMatchTheReferenceOnRandomRectangles)
 {
-    Random random(99);
-    for (int i = 0; i < 300; ++i) {
-        const int32_t width = random.Between(1, 50), height = random.Between(1, 20);
-        const Pixels content = random.Image(width, height);
-        const snGraphicRect rect = random.RectAround(width, height);
-        const snGraphicRect clip = random.RectAround(width, height);
-        // Premultiplied-looking colours, or any 32-bit value.
-        const uint32_t color = random.Chance(50)
-                                   ? random.Pixel()
-                                   : uint32_t(random.Between(0, 0xFFFF)) << 16 |
-                                         uint32_t(random.Between(0, 0xFFFF));
-        const uint32_t mode = uint32_t(random.Between(0, 1));
-        Pixels results[2];
-        for (int reference = 0; reference < 2; ++reference) {
-            snGraphicUseReferencePaths(reference);
-            CanvasPtr canvas(CreateCanvas(width, height, 0));
-            WriteCanvas(canvas.get(), content);
-            SetCanvasClip(canvas.get(), &clip, nullptr);
-            FillSolidRectEx(canvas.get(), color, &rect, mode);
-            results[reference] = ReadCanvas(canvas.get());
-        }
-        snGraphicUseReferencePaths(0);
-        ASSERT_EQ(results[0], results[1]) << "fill " << i << " colour " << std::hex << color;
+    for (int tier : FastTiers()) {
+        SCOPED_TRACE(TierName(tier));
+        // Two generators of the same seed make the same fills.
+        Random forFast(99), forReference(99);
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(Fill(forFast, tier), Fill(forReference, SN_GRAPHIC_PATHS_REFERENCE))
+                << "fill " << i;
     }
 }
 

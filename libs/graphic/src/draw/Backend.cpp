@@ -1,6 +1,7 @@
 #include "draw/Backend.h"
 
 #include "fast/FastCompositor.h"
+#include "fast/SpanKernels.h"
 #include "reference/ReferenceCompositor.h"
 
 #include <cstdlib>
@@ -10,27 +11,48 @@ namespace SnGraphic {
 
 namespace {
 
-bool& ReferenceSwitch()
+const Compositor* Available(PathTier tier)
 {
-    static bool on = [] {
+    static const ReferenceCompositor reference;
+    static const FastCompositor baseline(BaselineKernels());
+    static const SpanKernels* avx2Kernels = Avx2Kernels();
+    static const FastCompositor avx2(avx2Kernels ? *avx2Kernels : BaselineKernels());
+    switch (tier) {
+    case PathTier::Reference:
+        return &reference;
+    case PathTier::Baseline:
+        return &baseline;
+    case PathTier::Avx2:
+        return avx2Kernels ? &avx2 : nullptr;
+    case PathTier::Best:
+        return avx2Kernels ? &avx2 : &baseline;
+    }
+    return nullptr;
+}
+
+const Compositor*& Active()
+{
+    static const Compositor* active = [] {
         const char* value = std::getenv("SN_GRAPHIC_REFERENCE");
-        return value && std::strcmp(value, "1") == 0;
+        const bool reference = value && std::strcmp(value, "1") == 0;
+        return Available(reference ? PathTier::Reference : PathTier::Best);
     }();
-    return on;
+    return active;
 }
 
 } // namespace
 
 const Compositor& ActiveCompositor()
 {
-    static const FastCompositor fast;
-    static const ReferenceCompositor reference;
-    return ReferenceSwitch() ? static_cast<const Compositor&>(reference) : fast;
+    return *Active();
 }
 
-void UseReferencePaths(bool on)
+bool UsePaths(PathTier tier)
 {
-    ReferenceSwitch() = on;
+    const Compositor* chosen = Available(tier);
+    if (chosen)
+        Active() = chosen;
+    return chosen != nullptr;
 }
 
 } // namespace SnGraphic

@@ -1,13 +1,13 @@
 #include "fast/BilinearScaler.h"
 
 #include "draw/StretchMap.h"
-#include "fast/Spans.h"
 
 namespace SnGraphic {
 
-BilinearScaler::BilinearScaler(const SourceImage& source, const Rect64& destination,
-                               const Rect64& area)
-    : source_(source),
+BilinearScaler::BilinearScaler(const SpanKernels& kernels, const SourceImage& source,
+                               const Rect64& destination, const Rect64& area)
+    : kernels_(kernels),
+      source_(source),
       destination_(destination),
       count_(int32_t(area.Width())),
       unscaledColumns_(source.width == destination.Width()),
@@ -35,11 +35,11 @@ void BilinearScaler::ScaleRow(int64_t y, uint32_t* out)
     const Tap tap = StretchTap(y - destination_.top, source_.height, destination_.Height());
     const uint16_t* top = SourceRow(tap.first, tap.second);
     if (tap.first == tap.second || tap.weight == 0) {
-        Spans::VerticalBlend(out, top, top, 0, count_);
+        kernels_.verticalBlend(out, top, top, 0, count_);
         return;
     }
     const uint16_t* bottom = SourceRow(tap.second, tap.first);
-    Spans::VerticalBlend(out, top, bottom, tap.weight, count_);
+    kernels_.verticalBlend(out, top, bottom, tap.weight, count_);
 }
 
 const uint16_t* BilinearScaler::SourceRow(int32_t row, int32_t keep)
@@ -50,14 +50,14 @@ const uint16_t* BilinearScaler::SourceRow(int32_t row, int32_t keep)
     const int slot = cachedRow_[0] == keep ? 1 : 0;
     const uint32_t* pixels = source_.Row(row);
     if (source_.filter.kind == FilterKind::ColorKey) {
-        Spans::DropKey(keyed_.data(), pixels, source_.width, source_.filter.key);
+        kernels_.dropKey(keyed_.data(), pixels, source_.width, source_.filter.key);
         pixels = keyed_.data();
     }
     uint16_t* out = rows_[slot].data();
     if (unscaledColumns_)
-        Spans::Widen(out, pixels + first_[0], count_);
+        kernels_.widen(out, pixels + first_[0], count_);
     else
-        Spans::HorizontalTaps(out, pixels, first_.data(), second_.data(), weights_.data(),
+        kernels_.horizontalTaps(out, pixels, first_.data(), second_.data(), weights_.data(),
                               count_);
     cachedRow_[slot] = row;
     return out;

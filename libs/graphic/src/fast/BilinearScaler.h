@@ -4,6 +4,7 @@
 #pragma once
 
 #include "draw/Compositor.h"
+#include "fast/SpanKernels.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,8 @@ namespace SnGraphic {
 class BilinearScaler {
 public:
     // area: the canvas pixels to produce, within destination.
-    BilinearScaler(const SourceImage& source, const Rect64& destination, const Rect64& area);
+    BilinearScaler(const SpanKernels& kernels, const SourceImage& source,
+                   const Rect64& destination, const Rect64& area);
 
     // The stretched (not yet blended) pixels of canvas row y across the area.
     void ScaleRow(int64_t y, uint32_t* out);
@@ -22,6 +24,7 @@ private:
     // Source row `row` stretched horizontally; never evicts the cached row `keep`.
     const uint16_t* SourceRow(int32_t row, int32_t keep);
 
+    const SpanKernels& kernels_;
     const SourceImage& source_;
     Rect64 destination_;
     int32_t count_;

@@ -28,7 +28,7 @@ void FastCompositor::Fill(const DrawTarget& target, uint32_t premultiplied, Fill
         if (mode == FillMode::Copy)
             Spans::FillCopy(row, count, premultiplied);
         else
-            Spans::FillBlend(row, count, premultiplied);
+            kernels_.fillBlend(row, count, premultiplied);
     }
 }
 
@@ -45,10 +45,10 @@ void FastCompositor::Copy(const DrawTarget& target, const SourceImage& source, i
     for (int64_t py = area.top; py < area.bottom; ++py) {
         const uint32_t* row = source.Row(py - y) + (area.left - x);
         if (keyed) {
-            Spans::DropKey(keyedRow.data(), row, count, source.filter.key);
+            kernels_.dropKey(keyedRow.data(), row, count, source.filter.key);
             row = keyedRow.data();
         }
-        Spans::Compose(target.At(area.left, py), row, count, alpha, source.opaque);
+        kernels_.compose(target.At(area.left, py), row, count, alpha, source.opaque);
     }
 }
 
@@ -62,11 +62,11 @@ void FastCompositor::Stretch(const DrawTarget& target, const SourceImage& source
     const Rect64 area = target.clip.Intersect(destination);
     if (area.IsEmpty())
         return;
-    BilinearScaler scaler(source, destination, area);
+    BilinearScaler scaler(kernels_, source, destination, area);
     std::vector<uint32_t> row(size_t(area.Width()));
     for (int64_t y = area.top; y < area.bottom; ++y) {
         scaler.ScaleRow(y, row.data());
-        Spans::Compose(target.At(area.left, y), row.data(), int32_t(area.Width()), alpha,
+        kernels_.compose(target.At(area.left, y), row.data(), int32_t(area.Width()), alpha,
                        source.opaque);
     }
 }
@@ -85,7 +85,7 @@ void FastCompositor::Tile(const DrawTarget& target, const SourceImage& source,
     for (int64_t y = area.top; y < area.bottom; ++y) {
         const uint32_t* sourceRow = source.Row(Wrap(y - destination.top, source.height));
         if (keyed) {
-            Spans::DropKey(keyedRow.data(), sourceRow, source.width, source.filter.key);
+            kernels_.dropKey(keyedRow.data(), sourceRow, source.width, source.filter.key);
             sourceRow = keyedRow.data();
         }
         // Repeat the source row across the area, starting inside the first tile.
@@ -96,7 +96,7 @@ void FastCompositor::Tile(const DrawTarget& target, const SourceImage& source,
             filled += run;
             column = 0;
         }
-        Spans::Compose(target.At(area.left, y), row.data(), count, alpha, source.opaque);
+        kernels_.compose(target.At(area.left, y), row.data(), count, alpha, source.opaque);
     }
 }
 
