@@ -5,11 +5,11 @@
 //   DrawText/Warm  the same draw again and again: glyphs and shaping come from the caches.
 //
 // Items are draws of the 200-character text, word-wrapped in a 400 x 300 rectangle at
-// 13 pixels. Ratio = Cold time / Warm time per draw, printed at the end.
+// 13 pixels. Ratio = Cold time / Warm time per draw:
+//   bench/ratios.py OUT.json --pair DrawText/Cold DrawText/Warm
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "FontRegistry.h"
@@ -73,50 +73,6 @@ void Warm(benchmark::State& state) { DrawText(state, false); }
 BENCHMARK(Cold)->Name("DrawText/Cold")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Warm)->Name("DrawText/Warm")->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per draw of each benchmark (the median when repeated, else the mean of
-// its runs) to print the ratio once all have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            Time& time = perDraw_[run.run_name.str()];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                time.median = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                time.sum += run.GetAdjustedRealTime();
-                ++time.count;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio()
-    {
-        const double cold = perDraw_["DrawText/Cold"].Value();
-        const double warm = perDraw_["DrawText/Warm"].Value();
-        if (cold > 0 && warm > 0)
-            std::printf("cold/warm ratio: %.1f\n", cold / warm);
-    }
-
-private:
-    struct Time {
-        double median = 0;
-        double sum = 0;
-        int count = 0;
-        double Value() const { return median > 0 ? median : count > 0 ? sum / count : 0; }
-    };
-    std::map<std::string, Time> perDraw_;
-};
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -193,6 +193,13 @@ SNGRAPHIC_API int SNGRAPHIC_CALL UnlockCanvasBits(snGraphicCanvas* canvas,
 SNGRAPHIC_API snGraphicTexture* SNGRAPHIC_CALL CreateTexture(int32_t width, int32_t height);
 SNGRAPHIC_API void SNGRAPHIC_CALL DeleteTexture(snGraphicTexture* texture);
 
+/* A new texture that shows the pixels of source, with a copy of its filter, mode, slices
+   and current slice; later changes of those stay with each texture. The pixels are held
+   once for both while neither changes them: a lock, TranslateTexture or NormalizeTexture
+   gives the texture its own copy first (a source locked at the time of the call is copied
+   at once). Either may be deleted first. Null for a null source or when memory is short. */
+SNGRAPHIC_API snGraphicTexture* SNGRAPHIC_CALL ShareTexture(snGraphicTexture* source);
+
 /* Like LockCanvasBits, in texture pixels (rect null: the whole texture). */
 SNGRAPHIC_API int SNGRAPHIC_CALL LockTextureBits(snGraphicTexture* texture,
                                                  snGraphicLock* lock,

@@ -23,6 +23,10 @@ SNGRAPHIC_API void SNGRAPHIC_CALL snGraphicUseReferencePaths(int on);
    build or CPU lacks it. */
 SNGRAPHIC_API int SNGRAPHIC_CALL snGraphicUsePaths(int paths);
 
+/* Non-zero when both textures show one block of pixels (ShareTexture). */
+SNGRAPHIC_API int SNGRAPHIC_CALL snGraphicTexturesSharePixels(snGraphicTexture* a,
+                                                              snGraphicTexture* b);
+
 #ifdef __cplusplus
 }
 #endif

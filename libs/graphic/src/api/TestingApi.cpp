@@ -1,4 +1,5 @@
 // Switches for the library's own tests and benchmarks (testing/snGraphicTesting.h).
+#include "core/Texture.h"
 #include "draw/Backend.h"
 #include "snGraphicTesting.h"
 
@@ -20,4 +21,12 @@ SNGRAPHIC_API int SNGRAPHIC_CALL snGraphicUsePaths(int paths)
         return SnGraphic::UsePaths(SnGraphic::PathTier::Best);
     }
     return 0;
+}
+
+SNGRAPHIC_API int SNGRAPHIC_CALL snGraphicTexturesSharePixels(snGraphicTexture* a,
+                                                              snGraphicTexture* b)
+{
+    const SnGraphic::Texture* first = SnGraphic::Texture::FromHandle(a);
+    const SnGraphic::Texture* second = SnGraphic::Texture::FromHandle(b);
+    return first && second && first->Pixels().SharesWith(second->Pixels()) ? 1 : 0;
 }

@@ -15,6 +15,13 @@ SNGRAPHIC_API void SNGRAPHIC_CALL DeleteTexture(snGraphicTexture* handle)
     delete Texture::FromHandle(handle);
 }
 
+SNGRAPHIC_API snGraphicTexture* SNGRAPHIC_CALL ShareTexture(snGraphicTexture* handle)
+{
+    const Texture* source = Texture::FromHandle(handle);
+    Texture* texture = source ? Texture::Share(*source) : nullptr;
+    return texture ? texture->Handle() : nullptr;
+}
+
 SNGRAPHIC_API int SNGRAPHIC_CALL LockTextureBits(snGraphicTexture* handle, snGraphicLock* lock,
                                                  const snGraphicRect* rect)
 {

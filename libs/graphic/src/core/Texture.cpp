@@ -37,6 +37,31 @@ Texture* Texture::Create(int32_t width, int32_t height)
     return texture;
 }
 
+Texture* Texture::Share(const Texture& source)
+{
+    Texture* texture = new (std::nothrow) Texture();
+    if (!texture)
+        return nullptr;
+    if (source.pixels_.IsLocked()) {
+        const Rect64 all = source.pixels_.Bounds();
+        if (!texture->pixels_.Allocate(int32_t(all.Width()), int32_t(all.Height()))) {
+            delete texture;
+            return nullptr;
+        }
+        for (int32_t y = 0; y < source.pixels_.Height(); ++y)
+            std::copy_n(source.pixels_.Row(y), source.pixels_.Width(), texture->pixels_.Row(y));
+    } else {
+        texture->pixels_.ShareFrom(source.pixels_);
+    }
+    texture->filter_ = source.filter_;
+    texture->mode_ = source.mode_;
+    texture->slices_ = source.slices_;
+    texture->currentSlice_ = source.currentSlice_;
+    texture->opacity_ = source.opacity_;
+    texture->magic_ = kTextureMagic;
+    return texture;
+}
+
 Texture* Texture::FromHandle(snGraphicTexture* handle)
 {
     Texture* texture = reinterpret_cast<Texture*>(handle);
@@ -50,7 +75,7 @@ Texture::~Texture()
 
 bool Texture::Lock(const Rect64& rect, snGraphicLock& out)
 {
-    if (!pixels_.Lock(rect, out))
+    if (!pixels_.MakeOwn() || !pixels_.Lock(rect, out))
         return false;
     opacity_ = Opacity::Unknown;
     return true;
@@ -95,6 +120,8 @@ Rect64 Texture::SourceRect(const snGraphicRect* explicitSource) const
 
 void Texture::Translate(uint32_t from, uint32_t to)
 {
+    if (!pixels_.MakeOwn())
+        return;
     const uint32_t match = Premultiply(from);
     const uint32_t replacement = Premultiply(to);
     for (int32_t y = 0; y < pixels_.Height(); ++y) {
@@ -106,6 +133,8 @@ void Texture::Translate(uint32_t from, uint32_t to)
 
 void Texture::Normalize()
 {
+    if (!pixels_.MakeOwn())
+        return;
     // Only filters that keep the pixels' own alpha leave invalid pixels to repair; the
     // others already have their final form after applying the filter.
     const bool clamp = filter_.kind != FilterKind::Opaque;

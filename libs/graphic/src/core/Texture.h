@@ -38,6 +38,9 @@ class Texture {
 public:
     // Null when the size is refused or memory is short.
     static Texture* Create(int32_t width, int32_t height);
+    // A texture with source's pixels (shared unless source is locked, when they may be
+    // changing: then copied), filter, mode and slices. Null when memory is short.
+    static Texture* Share(const Texture& source);
     // The texture behind a handle, or null for null and for handles of other kinds.
     static Texture* FromHandle(snGraphicTexture* handle);
     snGraphicTexture* Handle() { return reinterpret_cast<snGraphicTexture*>(this); }
@@ -47,7 +50,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     const PixelBuffer& Pixels() const { return pixels_; }
-    // Whoever holds a lock may change any pixel, so the cached opacity is forgotten.
+    // Whoever holds a lock may change any pixel, so the cached opacity is forgotten and
+    // shared pixels are copied first.
     bool Lock(const Rect64& rect, snGraphicLock& out);
     bool Unlock();
 
@@ -64,6 +68,8 @@ public:
     // whole texture; always cut to the texture (possibly empty).
     Rect64 SourceRect(const snGraphicRect* explicitSource) const;
 
+    // Both change pixels: shared ones are copied first (nothing happens when memory is
+    // short).
     void Translate(uint32_t from, uint32_t to);
     void Normalize();
 

@@ -11,21 +11,28 @@ namespace SnGraphic {
 
 namespace {
 
+const Compositor* Avx2Compositor()
+{
+    static const SpanKernels* kernels = Avx2Kernels();
+    if (!kernels)
+        return nullptr;
+    static const FastCompositor avx2(*kernels);
+    return &avx2;
+}
+
 const Compositor* Available(PathTier tier)
 {
     static const ReferenceCompositor reference;
     static const FastCompositor baseline(BaselineKernels());
-    static const SpanKernels* avx2Kernels = Avx2Kernels();
-    static const FastCompositor avx2(avx2Kernels ? *avx2Kernels : BaselineKernels());
     switch (tier) {
     case PathTier::Reference:
         return &reference;
     case PathTier::Baseline:
         return &baseline;
     case PathTier::Avx2:
-        return avx2Kernels ? &avx2 : nullptr;
+        return Avx2Compositor();
     case PathTier::Best:
-        return avx2Kernels ? &avx2 : &baseline;
+        return Avx2Compositor() ? Avx2Compositor() : &baseline;
     }
     return nullptr;
 }
