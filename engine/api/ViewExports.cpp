@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "elements/DecodedImageCache.h"
 #include "markup/ViewSerializer.h"
 #include "object/RootViewMgr.h"
 #include "object/View.h"
@@ -18,6 +19,8 @@ SNENGINE_API snEngineView* SNENGINE_CALL snCreateView(const snOrvixTag* element,
     const char* name = snGetOrvixTagName(element);
     if (!name || std::strcmp(name, View::TypeName) != 0)
         return nullptr;
+    // The image files of one view are looked at once each.
+    const Sarnic::DecodedImageCache::SameFilesScope sameFiles;
     View* view = Sarnic::ViewSerializer::CreateFromTag(name, element, callback);
     RootViewMgr::Instance().Register(view, nullptr);
     // The one reference the view was born with is the host's; the registry holds none.

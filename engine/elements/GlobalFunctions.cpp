@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/OrvixDocument.h"
+#include "elements/DecodedImageCache.h"
 #include "markup/Template.h"
 #include "markup/TemplateAttribute.h"
 #include "markup/TemplateMgr.h"
@@ -29,6 +30,8 @@ View* CreateViewFromElement(const snOrvixTag* element)
 
 View* CreateViewByName(const char* name)
 {
+    // The image files of one view are looked at once each.
+    const DecodedImageCache::SameFilesScope sameFiles;
     if (Template* templ = TemplateMgr::Instance().Find(name)) {
         const snOrvixTag* markup = templ->GetTag();
         // In use while its markup is read, as when the template makes a view itself.

@@ -1,9 +1,11 @@
 #include "elements/Image.h"
 
 #include <string>
+#include <utility>
 
 #include <snGraphic.h>
 
+#include "elements/DecodedImageCache.h"
 #include "elements/ImageAnimator.h"
 #include "elements/ImageDecoding.h"
 #include "platform/MessageLoop.h"
@@ -55,9 +57,9 @@ bool Image::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
     const snGraphicRect area{clip.left, clip.top, clip.right, clip.bottom};
     snGraphicRect saved{};
     SetCanvasClip(canvas, &area, &saved);
-    if (texture_) {
+    if (snGraphicTexture* texture = GetTexture()) {
         const snGraphicRect whole{0, 0, GetSize().cx, GetSize().cy};
-        DrawTextureEx(canvas, &whole, texture_, nullptr, a);
+        DrawTextureEx(canvas, &whole, texture, nullptr, a);
     }
     SetCanvasClip(canvas, &saved, nullptr);
     return true;
@@ -67,15 +69,23 @@ bool Image::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
 
 void Image::Load()
 {
-    texture_ = DecodeTexture(source_.c_str(), decoder_);
+    DecodedImageCache& cache = DecodedImageCache::Instance();
+    DecodedImageCache::Lookup lookup = cache.Look(source_.c_str());
+    if (lookup.found && !lookup.found->IsAnimated()) {
+        picture_ = SharedImageTexture(std::move(lookup.found));
+        return;
+    }
+    snGraphicTexture* texture = DecodeTexture(source_.c_str(), decoder_);
+    NormalizeTexture(texture);
     // Without a texture there is nothing to show frames in: such a file is no animation.
-    if (texture_ && IsAnimated())
+    if (texture && IsAnimated()) {
+        frames_ = texture;
         ImageAnimator::Instance().Add(this);
-    else
-        CloseDecoder(decoder_);
-    NormalizeTexture(texture_);
-    if (IsAnimated())
         Play();
+        return;
+    }
+    CloseDecoder(decoder_);
+    picture_ = SharedImageTexture(cache.Adopt(lookup, texture, false));
 }
 
 void Image::ReleasePicture()
@@ -84,8 +94,9 @@ void Image::ReleasePicture()
         ImageAnimator::Instance().Remove(this);
         CloseDecoder(decoder_);
     }
-    DeleteTexture(texture_);
-    texture_ = nullptr;
+    DeleteTexture(frames_);
+    frames_ = nullptr;
+    picture_ = SharedImageTexture();
     currentFrame_ = -1;
     animationTime_ = 0;
     stepTick_ = 0;
@@ -138,7 +149,7 @@ bool Image::ShowFrameAt(uint32_t time)
         return true;
     }
     snGraphicLock lock{};
-    if (!LockTextureBits(texture_, &lock, nullptr))
+    if (!LockTextureBits(frames_, &lock, nullptr))
         return false;
     decoder_.pixels = lock.bits;
     decoder_.pitch = lock.pitch;
@@ -149,7 +160,7 @@ bool Image::ShowFrameAt(uint32_t time)
         stepTick_ = tick;
         currentFrame_ = frame;
     }
-    UnlockTextureBits(texture_, nullptr);
+    UnlockTextureBits(frames_, nullptr);
     decoder_.pixels = nullptr;
     Update();
     return decoded;

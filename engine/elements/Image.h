@@ -5,6 +5,8 @@
 
 #include <snImage.h>
 
+#include "elements/ImageDecoding.h"
+#include "elements/SharedImageTexture.h"
 #include "object/Creator.h"
 #include "object/UIObject.h"
 
@@ -38,7 +40,7 @@ public:
     // Animation ---------------------------------------------------------------------------
 
     // At least two frames and a total duration above 0.
-    bool IsAnimated() const { return decoder_.frameCount >= 2 && decoder_.duration > 0; }
+    bool IsAnimated() const { return IsAnimation(decoder_); }
     bool IsPlaying() const { return playing_; }
     // The frame in the texture; -1 without an animation.
     int32_t GetCurrentFrame() const { return currentFrame_; }
@@ -54,7 +56,7 @@ public:
     void Play();
 
     // The decoded picture (its current frame), or null.
-    snGraphicTexture* GetTexture() const { return texture_; }
+    snGraphicTexture* GetTexture() const { return frames_ ? frames_ : picture_.GetHandle(); }
 
     // Fills a class method table with the script methods of "Image", after those of
     // "Object" and the visual objects.
@@ -66,15 +68,18 @@ private:
     Image();
     ~Image() override;
 
-    // Decodes the source; an animation keeps its decoder and stream open and joins the
-    // animator.
+    // Shows the source: a still picture shares the pixels every user of the file holds, an
+    // animation decodes into a texture of its own and keeps its decoder and stream open
+    // and joins the animator.
     void Load();
     // Deletes the texture and, for an animation, leaves the animator and closes the decoder
     // and its stream.
     void ReleasePicture();
 
     std::string source_;
-    snGraphicTexture* texture_ = nullptr;
+    SharedImageTexture picture_;
+    // The frames of an animation, decoded one after the other; null for a still picture.
+    snGraphicTexture* frames_ = nullptr;
     int32_t currentFrame_ = -1;
     uint32_t animationTime_ = 0;
     // The tick count (milliseconds) of the last step.

@@ -14,6 +14,12 @@ namespace Sarnic {
 // has no stream) or holds no picture.
 snGraphicTexture* DecodeTexture(const char* path, snImageDecoder& decoder);
 
+// At least two frames and a total duration above 0: a picture that plays by itself.
+inline bool IsAnimation(const snImageDecoder& decoder)
+{
+    return decoder.frameCount >= 2 && decoder.duration > 0;
+}
+
 // Closes what DecodeTexture left open: the decoder, then its stream. The record is cleared.
 void CloseDecoder(snImageDecoder& decoder);
 

@@ -1,6 +1,5 @@
 #include "elements/Texture.h"
 
-#include "elements/ImageDecoding.h"
 #include "object/View.h"
 #include "snGraphic.h"
 
@@ -27,20 +26,6 @@ private:
 
 } // namespace
 
-snGraphicTexture* LoadTexture(const char* path)
-{
-    snImageDecoder decoder{};
-    snGraphicTexture* texture = DecodeTexture(path, decoder);
-    CloseDecoder(decoder);
-    NormalizeTexture(texture);
-    return texture;
-}
-
-Texture::~Texture()
-{
-    DeleteTexture(texture_);
-}
-
 void Texture::SetVisible(bool visible)
 {
     if (visible == visible_)
@@ -52,7 +37,7 @@ void Texture::SetVisible(bool visible)
 
 void Texture::SetSource(const char* path)
 {
-    DeleteTexture(texture_);
+    texture_ = SharedImageTexture();
     source_ = path ? path : "";
     texture_ = LoadTexture(source_.c_str());
 }
@@ -69,10 +54,10 @@ bool Texture::Draw(snGraphicCanvas* canvas, const Type::SNRect& clip, const Type
                    uint8_t alpha)
 {
     const Type::SNRect whole(0, 0, viewSize.cx, viewSize.cy);
-    if (texture_) {
+    if (snGraphicTexture* texture = texture_.GetHandle()) {
         CanvasClipScope clipped(canvas, clip);
         const snGraphicRect destination{whole.left, whole.top, whole.right, whole.bottom};
-        DrawTextureEx(canvas, &destination, texture_, nullptr, alpha);
+        DrawTextureEx(canvas, &destination, texture, nullptr, alpha);
     }
     Type::SNRect area;
     if (!area.Intersect(whole, clip))

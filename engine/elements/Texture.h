@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/SharedImageTexture.h"
 #include "elements/TextureRegion.h"
 #include "object/Creator.h"
 #include "object/ViewParts.h"
@@ -34,7 +35,7 @@ public:
     // cannot be opened or decoded leaves no image; nothing is reported.
     void SetSource(const char* path);
     const std::string& GetSource() const { return source_; }
-    snGraphicTexture* GetHandle() const { return texture_; }
+    snGraphicTexture* GetHandle() const { return texture_.GetHandle(); }
 
     // The texture owns the region from now on. False for null.
     bool AddRegion(TextureRegion* region);
@@ -48,19 +49,13 @@ public:
 private:
     friend class Creator<Texture>;
     Texture() : ViewTexture(TypeName) {}
-    ~Texture() override;
+    ~Texture() override = default;
 
     bool visible_ = true;
     View* owner_ = nullptr;
     std::vector<std::unique_ptr<TextureRegion>> regions_;
     std::string source_;
-    snGraphicTexture* texture_ = nullptr;
+    SharedImageTexture texture_;
 };
-
-// Turns an image file into a texture: opened with the stream library, decoded with the
-// image library, with per-pixel alpha when any pixel is not opaque and with the mode,
-// colour key and slices the file carries; normalized. Null when the file cannot be opened
-// or holds no picture of at least 1 x 1 pixels.
-snGraphicTexture* LoadTexture(const char* path);
 
 } // namespace Sarnic

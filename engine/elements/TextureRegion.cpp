@@ -1,6 +1,5 @@
 #include "elements/TextureRegion.h"
 
-#include "elements/Texture.h"
 #include "snGraphic.h"
 
 namespace Sarnic {
@@ -16,23 +15,17 @@ snGraphicRect ToGraphic(const Type::SNRect& r)
 
 } // namespace
 
-TextureRegion::~TextureRegion()
-{
-    DeleteTexture(texture_);
-}
-
 void TextureRegion::SetSource(const char* path)
 {
-    DeleteTexture(texture_);
-    texture_ = nullptr;
+    texture_ = SharedImageTexture();
     if (!path)
         return;
     source_ = path;
     texture_ = LoadTexture(path);
-    if (texture_) {
+    if (snGraphicTexture* texture = texture_.GetHandle()) {
         const snGraphicRect slice = ToGraphic(sourceRect_);
-        SetTextureSlice(texture_, 1, &slice);
-        SetTextureCurSlice(texture_, 0);
+        SetTextureSlice(texture, 1, &slice);
+        SetTextureCurSlice(texture, 0);
     }
 }
 
@@ -49,14 +42,15 @@ Type::SNRect TextureRegion::GetDestination(const Type::SNSize& viewSize) const
 bool TextureRegion::Draw(snGraphicCanvas* canvas, const Type::SNRect& area,
                          const Type::SNSize& viewSize, uint8_t alpha) const
 {
-    if (!texture_)
+    snGraphicTexture* texture = texture_.GetHandle();
+    if (!texture)
         return false;
     const Type::SNRect destination = GetDestination(viewSize);
     Type::SNRect meets;
     if (!meets.Intersect(destination, area))
         return false;
     const snGraphicRect rect = ToGraphic(destination);
-    DrawTextureEx(canvas, &rect, texture_, nullptr, alpha);
+    DrawTextureEx(canvas, &rect, texture, nullptr, alpha);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "elements/SharedImageTexture.h"
 
 struct snGraphicCanvas;
 struct snGraphicTexture;
@@ -13,21 +14,22 @@ namespace Sarnic {
 class TextureRegionSerializer;
 
 // A piece of an image pinned to a view's edges by anchors and margins, part of one texture
-// and destroyed with it. It keeps its own copy of its image with the source rectangle as
-// the one slice. Not an engine object: no reference count, id or type name.
+// and destroyed with it. It has a texture of its own with the source rectangle as the one
+// slice, over the pixels of the image file that every user of the file shares. Not an
+// engine object: no reference count, id or type name.
 class TextureRegion {
 public:
     TextureRegion() = default;
     TextureRegion(const TextureRegion&) = delete;
     TextureRegion& operator=(const TextureRegion&) = delete;
     // Deletes the region's texture.
-    virtual ~TextureRegion();
+    virtual ~TextureRegion() = default;
 
     // Loads the image (null only deletes the texture). When it loads, the source rectangle
     // becomes the texture's one slice.
     void SetSource(const char* path);
     const std::string& GetSource() const { return source_; }
-    snGraphicTexture* GetHandle() const { return texture_; }
+    snGraphicTexture* GetHandle() const { return texture_.GetHandle(); }
 
     // Bit 1 left, 2 top, 4 right, 8 bottom. Without markup for them a region covers the
     // whole view: anchors 15, margins 0.
@@ -55,7 +57,7 @@ private:
     Type::SNRect margin_;
     Type::SNRect sourceRect_;
     std::string source_;
-    snGraphicTexture* texture_ = nullptr;
+    SharedImageTexture texture_;
 };
 
 } // namespace Sarnic

@@ -30,16 +30,15 @@ class LoadTextureTest : public testing::TestWithParam<LoadCase> {};
 TEST_P(LoadTextureTest, MakesATextureOfThePictureOrNone)
 {
     const LoadCase& c = GetParam();
-    snGraphicTexture* texture = LoadTexture(ViewFixture(c.file).c_str());
+    const SharedImageTexture texture = LoadTexture(ViewFixture(c.file).c_str());
     if (c.width == 0) {
-        EXPECT_EQ(texture, nullptr);
+        EXPECT_EQ(texture.GetHandle(), nullptr);
         return;
     }
-    ASSERT_NE(texture, nullptr);
-    const TextureFacts facts = Inspect(texture);
+    ASSERT_NE(texture.GetHandle(), nullptr);
+    const TextureFacts facts = Inspect(texture.GetHandle());
     EXPECT_EQ(facts.width, c.width);
     EXPECT_EQ(facts.height, c.height);
-    DeleteTexture(texture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadTextureTest,
@@ -55,12 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadTextureTest,
 
 TEST(TextureLoadTest, TheColourKeyBecomesTransparent)
 {
-    snGraphicTexture* texture = LoadTexture(ViewFixture("ring.bmp").c_str());
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(Inspect(texture, 3, 3).pixel, 0u) << "magenta inside the ring";
-    EXPECT_EQ(Inspect(texture, 0, 0).pixel, 0xFF00A000u);
-    DeleteTexture(texture);
-    EXPECT_EQ(LoadTexture(nullptr), nullptr);
+    const SharedImageTexture texture = LoadTexture(ViewFixture("ring.bmp").c_str());
+    ASSERT_NE(texture.GetHandle(), nullptr);
+    EXPECT_EQ(Inspect(texture.GetHandle(), 3, 3).pixel, 0u) << "magenta inside the ring";
+    EXPECT_EQ(Inspect(texture.GetHandle(), 0, 0).pixel, 0xFF00A000u);
+    EXPECT_EQ(LoadTexture(nullptr).GetHandle(), nullptr);
 }
 
 // Drawing ------------------------------------------------------------------------------
