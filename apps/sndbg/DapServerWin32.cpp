@@ -438,11 +438,12 @@ void DapServer::Disconnect(const Json& request)
 {
     const bool started = session_.Started() && !session_.Ended();
     const uint32_t code = session_.Terminate();
-    Respond(request);
+    // The program has ended when the answer comes.
     if (started) {
         SendEvent("exited", Json::Object().Set("exitCode", static_cast<int>(code)));
         SendEvent("terminated");
     }
+    Respond(request);
 }
 
 } // namespace sndbg

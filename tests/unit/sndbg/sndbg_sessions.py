@@ -207,12 +207,41 @@ def run_dap(emulator, bin_dir, app):
     return failures, "\n".join(json.dumps(m) for m in client.log)
 
 
+def run_dap_entry(emulator, bin_dir, app):
+    """stopOnEntry stops at the first line; disconnect there ends the program through the
+    agent, with exit code 0."""
+    client = DapClient(emulator, bin_dir)
+    failures = []
+    client.request("initialize", adapterID="sndbg")
+    client.request("launch", program="snhost.exe", args=[app], stopOnEntry=True)
+    client.request("configurationDone")
+    stopped = client.event("stopped")
+    if stopped["body"]["reason"] != "entry":
+        failures.append("the first stop's reason is entry")
+    frames = client.request("stackTrace", threadId=1)["body"]["stackFrames"]
+    if not frames or frames[0]["line"] != 2:
+        failures.append("the first stop is at the first line that runs (2)")
+    bad = client.request("variables", variablesReference=999999)
+    if bad["success"]:
+        failures.append("an unknown variablesReference is refused")
+    if not client.request("disconnect")["success"]:
+        failures.append("disconnect")
+    exited = [m for m in client.log if m.get("event") == "exited"]
+    if not exited or exited[0]["body"]["exitCode"] != 0:
+        failures.append("disconnect at a stop ends the program with exit code 0")
+    client.process.stdin.close()
+    client.process.wait(timeout=TIMEOUT)
+    return failures, "\n".join(json.dumps(m) for m in client.log)
+
+
 def main():
     emulator = [sys.argv[1]] if sys.argv[1] else []
     bin_dir, case_dir, session = sys.argv[2], sys.argv[3], sys.argv[4]
     app = os.path.join(case_dir, "app.xml")
     if session == "dap":
         failures, transcript = run_dap(emulator, bin_dir, app)
+    elif session == "dap-entry":
+        failures, transcript = run_dap_entry(emulator, bin_dir, app)
     else:
         failures, transcript = run_command_line(emulator, bin_dir, app, session)
     print(transcript)
