@@ -1,7 +1,10 @@
 // What the debug agent costs scripts when no debugger waits: the same loop runs in the
 // engine's state, where the agent was attached when the state was made, and in a bare Lua
-// state that has no agent at all. Both run in the same process; compare their times (the
-// ratio should be 1 within noise, since no hook is installed).
+// state that has no agent at all. Both run in the same process; the ratio of their times
+// should be 1 within noise, since no hook is installed:
+//   AgentOverheadBench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//       --benchmark_out=run.json --benchmark_out_format=json
+//   bench/ratios.py run.json --pair BM_LoopInEngineStateWithAgent BM_LoopInBareState
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
@@ -48,8 +51,6 @@ void BM_LoopInBareState(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LoopInBareState);
-BENCHMARK(BM_LoopInEngineStateWithAgent);
 BENCHMARK(BM_LoopInBareState);
 BENCHMARK(BM_LoopInEngineStateWithAgent);
 
