@@ -45,6 +45,8 @@ void RegisterTemplateScript();
 void RegisterTimerScript();
 // elements/GlobalFunctions.h: "ExitProgram", "CreateView", "GetRootView", "GetTemplate".
 void RegisterGlobalFunctions();
+// elements/RichEdit.h: the class "Edit".
+void RegisterEditScript();
 
 inline void RegisterScriptClasses()
 {
@@ -62,6 +64,7 @@ inline void RegisterScriptClasses()
     RegisterTemplateScript();
     RegisterTimerScript();
     RegisterGlobalFunctions();
+    RegisterEditScript();
 }
 
 } // namespace Sarnic

@@ -2,6 +2,7 @@
 
 #include "controllers/ControllerReader.h"
 #include "elements/ImageSerializer.h"
+#include "elements/RichEditSerializer.h"
 #include "elements/TextSerializer.h"
 #include "elements/Image.h"
 #include "elements/Text.h"
@@ -24,6 +25,7 @@ inline void RegisterViewParts()
 {
     RegisterVisualPartReader<ImageSerializer>(ElementKind::IMAGE);
     RegisterVisualPartReader<TextSerializer>(ElementKind::TEXT);
+    RegisterEditReader();
     RegisterTextureReader();
     RegisterControllerReader();
     RegisterTemplateReader();

@@ -6,6 +6,7 @@
 // library's load code, tests of the window controller).
 
 #if defined(_WIN32)
+#include "elements/ContainerOrigin.h"
 #include "host/win32/WinContainerWindow.h"
 #endif
 
@@ -15,6 +16,7 @@ inline void InstallWindowSystem()
 {
 #if defined(_WIN32)
     SetNativeWindowMaker(&WinContainerWindow::Make);
+    SetContainerOriginQuery(&WinContainer::QueryScreenOrigin);
 #endif
 }
 

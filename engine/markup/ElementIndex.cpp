@@ -13,6 +13,10 @@ constexpr const char* kViewAttributes[] = {SN_VISUAL_ATTRIBUTES, "template", "fl
 constexpr const char* kImageAttributes[] = {SN_VISUAL_ATTRIBUTES, "value", nullptr};
 constexpr const char* kTextAttributes[] = {SN_VISUAL_ATTRIBUTES, "value", "font", "color",
                                            "align", nullptr};
+constexpr const char* kEditAttributes[] = {
+    SN_VISUAL_ATTRIBUTES, "bgcolor",   "fontcolor", "fontsize",  "fontface",  "fonteffects",
+    "readonly",           "scrollbar", "multiline", "urldetect", "limit",     "plaintext",
+    "value",              nullptr};
 // A template's markup is read as a view's.
 constexpr const char* kTemplateAttributes[] = {SN_VISUAL_ATTRIBUTES, "template", "floating",
                                                "src", nullptr};
@@ -35,6 +39,7 @@ std::vector<ElementIndexEntry>& Index()
         {"View", ElementKind::VIEW, IN_VIEW, kViewAttributes, IN_VIEW},
         {"Image", ElementKind::IMAGE, IN_VIEW, kImageAttributes, IN_IMAGE},
         {"Text", ElementKind::TEXT, IN_VIEW, kTextAttributes, IN_TEXT},
+        {"Edit", ElementKind::EDIT, IN_VIEW, kEditAttributes, IN_EDIT},
         {"Texture", ElementKind::TEXTURE, IN_VIEW, kTextureAttributes, IN_TEXTURE},
         {"Region", ElementKind::REGION, IN_TEXTURE, kRegionAttributes, 0},
         {"Template", ElementKind::TEMPLATE, IN_VIEW | IN_RESOURCE, kTemplateAttributes, IN_VIEW},

@@ -32,9 +32,10 @@ enum class ElementKind {
     LAYOUT,
     // "View": a child view.
     VIEW,
-    // "Image", "Text": child objects of those classes.
+    // "Image", "Text", "Edit": child objects of those classes.
     IMAGE,
     TEXT,
+    EDIT,
     // "Texture": a background texture of the view.
     TEXTURE,
     // "Region": a piece of an image pinned to the view's edges, part of a texture.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Geometry.h"
-#include "host/win32/DibSurface.h"
+#include "elements/win32/DibSurface.h"
 #include "host/win32/WindowImpl.h"
 
 struct snGraphicCanvas;

@@ -3,7 +3,7 @@
 #include <snGraphic.h>
 
 #include "core/Utf.h"
-#include "host/InputFocus.h"
+#include "elements/InputFocus.h"
 #include "object/HoverDelay.h"
 #include "object/View.h"
 
@@ -106,6 +106,15 @@ SNRect WinContainer::GetWorkArea()
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return {area.left, area.top, area.right, area.bottom};
+}
+
+bool WinContainer::QueryScreenOrigin(const WinContainer* container, SNPoint& topLeft)
+{
+    RECT r{};
+    if (!container || !IsWindow(container->GetHwnd()) || !GetWindowRect(container->GetHwnd(), &r))
+        return false;
+    topLeft = SNPoint(r.left, r.top);
+    return true;
 }
 
 void WinContainer::Invalidated(const UIObject*, const SNRect& rect)

@@ -4,7 +4,7 @@
 
 #include "core/Geometry.h"
 #include "controllers/ContainerHost.h"
-#include "host/win32/DibSurface.h"
+#include "elements/win32/DibSurface.h"
 #include "host/win32/WindowImpl.h"
 #include "object/Creator.h"
 #include "object/RootWindow.h"
@@ -55,6 +55,9 @@ public:
     View* GetRootView() const { return root_; }
     // The desktop work area in screen coordinates.
     static SNRect GetWorkArea();
+    // The top-left corner of the container's window on the screen; false without a window.
+    // Fields ask it for their screen coordinates (elements/ContainerOrigin.h).
+    static bool QueryScreenOrigin(const WinContainer* container, SNPoint& topLeft);
 
     static const Windows::WindowClassInfo& ClassInfo();
 

@@ -1,7 +1,7 @@
 // Mouse and keyboard: the root view's mouse dispatch, moving and sizing by the empty
 // background and the border bands, the cursors of the bands, and the focused object's
 // keyboard input.
-#include "host/InputFocus.h"
+#include "elements/InputFocus.h"
 #include "host/win32/WinContainer.h"
 #include "object/View.h"
 

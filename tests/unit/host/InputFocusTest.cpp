@@ -1,8 +1,8 @@
 // The input-focus registry and the container's keyboard path: keys reach the focused
 // object and then the default window procedure; losing the window focus ends it.
 #include "ContainerFixture.h"
-#include "host/InputFocus.h"
-#include "host/InputableUIObject.h"
+#include "elements/InputFocus.h"
+#include "elements/InputableUIObject.h"
 
 namespace Sarnic::Test {
 namespace {

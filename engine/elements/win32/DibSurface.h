@@ -31,6 +31,9 @@ public:
 
     HDC GetDeviceContext() const { return dc_; }
     void* GetBits() const { return bits_; }
+    // The bitmap's size; 0 x 0 while there is none.
+    int32_t GetWidth() const { return width_; }
+    int32_t GetHeight() const { return height_; }
 
 private:
     friend class Test::DibSurfaceProbe;
@@ -38,6 +41,8 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     void* bits_ = nullptr;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
 };
 
 } // namespace Sarnic

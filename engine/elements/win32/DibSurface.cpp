@@ -1,4 +1,4 @@
-#include "host/win32/DibSurface.h"
+#include "elements/win32/DibSurface.h"
 
 namespace Sarnic {
 
@@ -37,6 +37,8 @@ void DibSurface::Create(int32_t width, int32_t height)
     // initial stock bitmap, whose deletion Windows ignores.
     DeleteObject(SelectObject(dc_, bitmap));
     bitmap_ = bitmap;
+    width_ = width;
+    height_ = height;
 }
 
 void DibSurface::Destroy()
@@ -51,6 +53,8 @@ void DibSurface::Destroy()
         bitmap_ = nullptr;
     }
     bits_ = nullptr;
+    width_ = 0;
+    height_ = 0;
 }
 
 } // namespace Sarnic

@@ -1,8 +1,10 @@
-#include "host/InputFocus.h"
+#include "elements/InputFocus.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "host/InputableUIObject.h"
+#include "core/RefPtr.h"
+#include "elements/InputableUIObject.h"
 
 namespace Sarnic::InputFocus {
 
@@ -10,7 +12,10 @@ namespace {
 
 struct Entry {
     WinContainer* container;
-    InputableUIObject* object; // one reference
+    RefPtr<InputableUIObject> object;
+    // The object's root view when it took the focus: an object that has left that tree
+    // since (a script deleted it) no longer belongs to the window.
+    const UIObject* root;
     // The previous object is being told that it lost the focus.
     bool notifying;
 };
@@ -38,6 +43,21 @@ void DropIdle()
                   entries.end());
 }
 
+// Stores the object (or none) for the entry's container and tells the old one it lost
+// the focus.
+void Replace(WinContainer* container, Entry& entry, InputableUIObject* object)
+{
+    RefPtr<InputableUIObject> old = std::exchange(entry.object, RefPtr<InputableUIObject>(object));
+    entry.root = object ? object->GetRoot() : nullptr;
+    if (old) {
+        entry.notifying = true;
+        old->SetFocus(false);
+        // The hook may have added entries, so the vector may have moved.
+        Find(container)->notifying = false;
+    }
+    DropIdle();
+}
+
 } // namespace
 
 bool SetFocusObject(WinContainer* container, InputableUIObject* object)
@@ -48,24 +68,19 @@ bool SetFocusObject(WinContainer* container, InputableUIObject* object)
     if (!entry) {
         if (!object)
             return true;
-        Entries().push_back(Entry{container, nullptr, false});
+        Entries().push_back(Entry{container, nullptr, nullptr, false});
         entry = &Entries().back();
     }
     if (entry->object == object || (!object && entry->notifying))
         return true;
-    if (object)
-        object->AddRef();
-    InputableUIObject* old = entry->object;
-    entry->object = object;
-    if (old) {
-        entry->notifying = true;
-        old->SetFocus(false);
-        // The hook may have added entries, so the vector may have moved.
-        Find(container)->notifying = false;
-        old->Release();
-    }
-    DropIdle();
+    Replace(container, *entry, object);
     return true;
+}
+
+InputableUIObject* GetFocusObject(const WinContainer* container)
+{
+    const Entry* entry = container ? Find(container) : nullptr;
+    return entry ? entry->object.get() : nullptr;
 }
 
 bool DispatchInput(WinContainer* container, uint32_t message, uintptr_t wParam,
@@ -76,12 +91,13 @@ bool DispatchInput(WinContainer* container, uint32_t message, uintptr_t wParam,
     Entry* entry = Find(container);
     if (!entry || !entry->object)
         return true;
+    if (entry->object->GetRoot() != entry->root) {
+        Replace(container, *entry, nullptr);
+        return true;
+    }
     // The object may leave the registry while it handles the message.
-    InputableUIObject* object = entry->object;
-    object->AddRef();
-    const bool result = object->HandleInput(message, wParam, lParam, handled);
-    object->Release();
-    return result;
+    RefPtr<InputableUIObject> object = entry->object;
+    return object->HandleInput(message, wParam, lParam, handled);
 }
 
 } // namespace Sarnic::InputFocus
