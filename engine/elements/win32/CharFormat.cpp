@@ -10,7 +10,7 @@ namespace Sarnic::Windows::CharFormat {
 namespace {
 
 static_assert(sizeof(CHARFORMATW) == 92, "the text services take the 92-byte format");
-static_assert(sizeof(PARAFORMAT2) == 156, "the paragraph format is PARAFORMAT2");
+static_assert(sizeof(PARAFORMAT2) == 188, "the paragraph format is the whole PARAFORMAT2");
 static_assert(CharFormatBits::kSize == CFM_SIZE && CharFormatBits::kColor == CFM_COLOR &&
                   CharFormatBits::kFace == CFM_FACE && CharFormatBits::kOffset == CFM_OFFSET &&
                   CharFormatBits::kCharset == CFM_CHARSET && CharFormatBits::kLink == CFM_LINK &&

@@ -18,11 +18,6 @@ namespace {
 constexpr LONG kViewInset = 100;
 constexpr DWORD kMaxLength = 0x1000000;
 
-void SetRect(RECT& rect, const SNRect& from)
-{
-    rect = RECT{from.left, from.top, from.right, from.bottom};
-}
-
 } // namespace
 
 // IUnknown -----------------------------------------------------------------------------------
@@ -194,7 +189,7 @@ HRESULT RichEditTextHost::TxGetClientRect(LPRECT rect)
 {
     if (!rect)
         return E_POINTER;
-    SetRect(*rect, SNRect(0, 0, GetSize().cx, GetSize().cy));
+    *rect = RECT{0, 0, GetSize().cx, GetSize().cy};
     return S_OK;
 }
 
