@@ -6,7 +6,6 @@
 // library's load code, tests of the window controller).
 
 #if defined(_WIN32)
-#include "elements/ContainerOrigin.h"
 #include "host/win32/WinContainerWindow.h"
 #endif
 
@@ -16,7 +15,6 @@ inline void InstallWindowSystem()
 {
 #if defined(_WIN32)
     SetNativeWindowMaker(&WinContainerWindow::Make);
-    SetContainerOriginQuery(&WinContainer::QueryScreenOrigin);
 #endif
 }
 

@@ -11,7 +11,7 @@ namespace Sarnic::InputFocus {
 namespace {
 
 struct Entry {
-    WinContainer* container;
+    RootWindow* container;
     RefPtr<InputableUIObject> object;
     // The object's root view when it took the focus: an object that has left that tree
     // since (a script deleted it) no longer belongs to the window.
@@ -26,7 +26,7 @@ std::vector<Entry>& Entries()
     return entries;
 }
 
-Entry* Find(const WinContainer* container)
+Entry* Find(const RootWindow* container)
 {
     auto& entries = Entries();
     auto found = std::find_if(entries.begin(), entries.end(),
@@ -45,7 +45,7 @@ void DropIdle()
 
 // Stores the object (or none) for the entry's container and tells the old one it lost
 // the focus.
-void Replace(WinContainer* container, Entry& entry, InputableUIObject* object)
+void Replace(RootWindow* container, Entry& entry, InputableUIObject* object)
 {
     RefPtr<InputableUIObject> old = std::exchange(entry.object, RefPtr<InputableUIObject>(object));
     entry.root = object ? object->GetRoot() : nullptr;
@@ -60,7 +60,7 @@ void Replace(WinContainer* container, Entry& entry, InputableUIObject* object)
 
 } // namespace
 
-bool SetFocusObject(WinContainer* container, InputableUIObject* object)
+bool SetFocusObject(RootWindow* container, InputableUIObject* object)
 {
     if (!container)
         return false;
@@ -77,13 +77,13 @@ bool SetFocusObject(WinContainer* container, InputableUIObject* object)
     return true;
 }
 
-InputableUIObject* GetFocusObject(const WinContainer* container)
+InputableUIObject* GetFocusObject(const RootWindow* container)
 {
     const Entry* entry = container ? Find(container) : nullptr;
     return entry ? entry->object.get() : nullptr;
 }
 
-bool DispatchInput(WinContainer* container, uint32_t message, uintptr_t wParam,
+bool DispatchInput(RootWindow* container, uint32_t message, uintptr_t wParam,
                    intptr_t lParam, bool& handled)
 {
     if (!container)

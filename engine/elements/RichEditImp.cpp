@@ -84,7 +84,7 @@ bool RichEditImp::SetFocus(bool focus)
     focused_ = focus;
     // The text services follow the flag even where no window shows the field.
     TellFocus(focus);
-    WinContainer* container = FindContainer();
+    RootWindow* container = FindContainer();
     if (!container)
         return true;
     if (focus)
@@ -98,7 +98,7 @@ bool RichEditImp::SetFocus(bool focus)
 
 void RichEditImp::TellFocus(bool) {}
 
-WinContainer* RichEditImp::FindContainer() const
+RootWindow* RichEditImp::FindContainer() const
 {
     const UIObject* root = GetRoot();
     return root ? RootViewMgr::Instance().FindContainer(static_cast<const View*>(root))

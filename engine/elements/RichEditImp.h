@@ -8,7 +8,7 @@
 
 namespace Sarnic {
 
-class WinContainer;
+class RootWindow;
 
 // The field as far as it does not need the text services: focus and the input-focus
 // registry, the value, the scroll bar, the read-only and multi-line styles and the
@@ -101,7 +101,7 @@ protected:
     virtual void TellFocus(bool focus);
 
     // The container that shows the field's root view, or null.
-    WinContainer* FindContainer() const;
+    RootWindow* FindContainer() const;
 
 private:
     bool focused_ = false;

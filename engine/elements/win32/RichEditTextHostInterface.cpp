@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "elements/ContainerOrigin.h"
+#include "object/RootWindow.h"
 #include "elements/win32/LinkOpener.h"
 #include "platform/Platform.h"
 
@@ -163,13 +163,15 @@ BOOL RichEditTextHost::ConvertPoint(LPPOINT point, int sign) const
     point->y += sign * inRoot.top;
     if (!GetRoot())
         return TRUE;
-    SNPoint window;
-    if (!GetContainerOrigin(FindContainer(), window)) {
+    const RootWindow* container = FindContainer();
+    RECT window{};
+    if (!container ||
+        !GetWindowRect(static_cast<HWND>(container->GetNativeHandle()), &window)) {
         *point = given;
         return FALSE;
     }
-    point->x += sign * window.x;
-    point->y += sign * window.y;
+    point->x += sign * window.left;
+    point->y += sign * window.top;
     return TRUE;
 }
 

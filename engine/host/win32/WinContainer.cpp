@@ -108,15 +108,6 @@ SNRect WinContainer::GetWorkArea()
     return {area.left, area.top, area.right, area.bottom};
 }
 
-bool WinContainer::QueryScreenOrigin(const WinContainer* container, SNPoint& topLeft)
-{
-    RECT r{};
-    if (!container || !IsWindow(container->GetHwnd()) || !GetWindowRect(container->GetHwnd(), &r))
-        return false;
-    topLeft = SNPoint(r.left, r.top);
-    return true;
-}
-
 void WinContainer::Invalidated(const UIObject*, const SNRect& rect)
 {
     dirty_.Union(dirty_, rect);

@@ -55,9 +55,6 @@ public:
     View* GetRootView() const { return root_; }
     // The desktop work area in screen coordinates.
     static SNRect GetWorkArea();
-    // The top-left corner of the container's window on the screen; false without a window.
-    // Fields ask it for their screen coordinates (elements/ContainerOrigin.h).
-    static bool QueryScreenOrigin(const WinContainer* container, SNPoint& topLeft);
 
     static const Windows::WindowClassInfo& ClassInfo();
 

@@ -13,6 +13,7 @@
 #include "elements/InputFocus.h"
 #include "elements/ScrollBar.h"
 #include "object/RootViewMgr.h"
+#include "object/RootWindow.h"
 #include "object/View.h"
 
 namespace Sarnic {
@@ -174,9 +175,11 @@ protected:
         return InputFocus::DispatchInput(container, 0x102 /* WM_CHAR */, c, 0, handled);
     }
 
-    // The registry only compares containers; no window is needed.
-    int containerStandIn = 0;
-    WinContainer* container = reinterpret_cast<WinContainer*>(&containerStandIn);
+    // The registry only compares windows; none needs to exist.
+    struct StandInWindow : RootWindow {
+        void* GetNativeHandle() const override { return nullptr; }
+    } window;
+    RootWindow* container = &window;
     RefPtr<View> root;
     RefPtr<BareField> fields[2];
 };
