@@ -91,7 +91,8 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     // The host's own count; it never destroys the field, whose life the engine's
-    // references govern.
+    // references govern. These hide the engine object's AddRef and Release: hold a field
+    // as a RichEdit (RefPtr<RichEdit>), never as this class.
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
 

@@ -1,0 +1,220 @@
+// Rich-edit fields in a real window: the window's mouse and keyboard messages reach the
+// text services through the root view and the input-focus registry.
+#include <string>
+
+#include "ContainerFixture.h"
+#include "GuiResources.h"
+#include "DebugCapture.h"
+#include "core/RefPtr.h"
+#include "core/Utf.h"
+#include "elements/InputFocus.h"
+#include "elements/win32/LinkOpener.h"
+#include "elements/win32/RichEditTextHost.h"
+#include "object/RootViewMgr.h"
+
+namespace Sarnic::Test {
+namespace {
+
+using Windows::RichEditTextHost;
+
+// The field stands right of the fixture's box, in the root's coordinates.
+constexpr SNRect kFieldRect{70, 10, 190, 60};
+
+class RichEditWindowTest : public ContainerFixture {
+protected:
+    void SetUp() override
+    {
+        ContainerFixture::SetUp();
+        RootViewMgr::Instance().Register(root, container);
+        field = MakeField();
+    }
+    void TearDown() override
+    {
+        field = nullptr;
+        RootViewMgr::Instance().Unregister(root);
+        ContainerFixture::TearDown();
+    }
+
+    // Held as a RichEdit: the text host's own AddRef and Release count its host interface.
+    RefPtr<RichEdit> MakeField()
+    {
+        auto made = AdoptRef(Creator<RichEdit>::CreateInstance());
+        made->SetRect(kFieldRect, true);
+        root->AddChild(made.get());
+        made->Activate();
+        return made;
+    }
+
+    // A left click at a point of the field (field coordinates).
+    void Click(int x, int y)
+    {
+        SendMouse(hwnd, WM_LBUTTONDOWN, kFieldRect.left + x, kFieldRect.top + y, MK_LBUTTON);
+        SendMouse(hwnd, WM_LBUTTONUP, kFieldRect.left + x, kFieldRect.top + y);
+    }
+    void Type(const std::string& text)
+    {
+        for (char c : text)
+            SendMessageW(hwnd, WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+    // Ctrl and the key, as the keyboard sends them: the thread's key state says Ctrl is down.
+    void CtrlKey(char key)
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(hwnd, WM_KEYDOWN, key, 1);
+        SendMessageW(hwnd, WM_KEYUP, key, 0xC0000001);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+    std::string Selection() const
+    {
+        int32_t start = -1;
+        int32_t end = -1;
+        field->GetSel(start, end);
+        return std::to_string(start) + "," + std::to_string(end);
+    }
+
+    RichEditTextHost* Host() const { return static_cast<RichEditTextHost*>(field.get()); }
+
+    RefPtr<RichEdit> field;
+};
+
+TEST_F(RichEditWindowTest, APressFocusesTheFieldAndTypedKeysReachIt)
+{
+    Click(5, 5);
+    EXPECT_TRUE(Host()->IsFocused());
+    EXPECT_EQ(InputFocus::GetFocusObject(container), field.get());
+    Type("hi");
+    SendMessageW(hwnd, WM_KEYDOWN, VK_LEFT, 1);
+    Type("o");
+    EXPECT_EQ(field->GetText(), "hoi");
+    EXPECT_EQ(Selection(), "2,2");
+}
+
+TEST_F(RichEditWindowTest, AFocusedFieldDeletedFromItsViewGetsNoMoreKeys)
+{
+    Click(5, 5);
+    Type("a");
+    root->DeleteChild(field.get());
+    Type("b");
+    EXPECT_EQ(field->GetText(), "a");
+    EXPECT_FALSE(Host()->IsFocused());
+    EXPECT_EQ(InputFocus::GetFocusObject(container), nullptr);
+}
+
+TEST_F(RichEditWindowTest, ReadOnlyFieldsAndLimitsKeepTheText)
+{
+    Click(5, 5);
+    field->SetLimitText(3);
+    Type("abcde");
+    EXPECT_EQ(field->GetText(), "abc");
+    field->SetReadOnly(true);
+    Type("x");
+    EXPECT_EQ(field->GetText(), "abc");
+}
+
+TEST_F(RichEditWindowTest, CopyPasteAndUndoGoThroughTheClipboardKeys)
+{
+    Click(5, 5);
+    Type("abc");
+    field->SetSel(0, 3);
+    CtrlKey('C');
+    field->SetSel(3, 3);
+    CtrlKey('V');
+    EXPECT_EQ(field->GetText(), "abcabc");
+    CtrlKey('Z');
+    EXPECT_EQ(field->GetText(), "abc");
+}
+
+std::u16string openedLink;
+int openCount = 0;
+
+HINSTANCE WINAPI RecordOpen(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT)
+{
+    ++openCount;
+    openedLink = std::u16string(FromWide(file)) + u" " + FromWide(verb);
+    return reinterpret_cast<HINSTANCE>(33);
+}
+
+TEST_F(RichEditWindowTest, OnlyWebAndMailLinksAreHandedToTheShell)
+{
+    const auto previous = Windows::LinkOpener::SetShellExecute(&RecordOpen);
+    openCount = 0;
+    field->SetText("go https://example.com/a now file://c:/x.exe end");
+    DebugCapture capture;
+    // A press on a link, as the text services report it: the characters of the link only.
+    ENLINK link{};
+    link.nmhdr.code = EN_LINK;
+    link.msg = WM_LBUTTONDOWN;
+    link.chrg = CHARRANGE{3, 24};
+    Host()->TxNotify(EN_LINK, &link);
+    EXPECT_EQ(openCount, 1);
+    EXPECT_EQ(openedLink, u"https://example.com/a open");
+    link.chrg = CHARRANGE{29, 44};
+    Host()->TxNotify(EN_LINK, &link);
+    link.msg = WM_MOUSEMOVE;
+    link.chrg = CHARRANGE{3, 24};
+    Host()->TxNotify(EN_LINK, &link);
+    EXPECT_EQ(openCount, 1);
+    const auto messages = capture.Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("file://c:/x.exe"), std::string::npos) << messages[0];
+    Windows::LinkOpener::SetShellExecute(previous);
+}
+
+TEST_F(RichEditWindowTest, AddTextInsertsFormattedTextAfterTheCaret)
+{
+    field->SetText("ab");
+    field->SetSel(1, 1);
+    FontFormat bold;
+    bold.mask = CharFormatBits::kBold | CharFormatBits::kItalic;
+    bold.effects = CharFormatBits::kBold;
+    EXPECT_TRUE(field->AddText("XY", &bold));
+    EXPECT_EQ(field->GetText(), "aXYb");
+    EXPECT_EQ(Selection(), "3,3");
+    field->SetSel(1, 3);
+    EXPECT_EQ(field->GetFontEffect(RichEdit::kSelectionFormat) &
+                  (CharFormatBits::kBold | CharFormatBits::kItalic),
+              CharFormatBits::kBold);
+    // Inserted into bold text without a format, the text is bold too.
+    field->SetSel(2, 2);
+    field->AddText("z", nullptr);
+    field->SetSel(2, 3);
+    EXPECT_TRUE(field->GetFontEffect(RichEdit::kSelectionFormat) & CharFormatBits::kBold);
+    // A lone carriage return is a paragraph break.
+    field->SetSel(0, 0);
+    field->AddText("\r", nullptr);
+    EXPECT_EQ(field->GetText().substr(0, 1), "\r");
+}
+
+TEST_F(RichEditWindowTest, PlainTextModeChangesOnlyWhileEmpty)
+{
+    Host()->SetPlainText(true);
+    EXPECT_TRUE(field->IsPlainText());
+    field->SetText("x");
+    Host()->SetPlainText(false);
+    EXPECT_TRUE(field->IsPlainText());
+}
+
+TEST_F(RichEditWindowTest, ThousandFieldsLeaveNoHandlesBehind)
+{
+    field = nullptr;
+    auto cycle = [&] {
+        auto one = MakeField();
+        Click(5, 5);
+        Type("x");
+        root->DeleteChild(one.get());
+        Type("y");
+    };
+    cycle();
+    const GuiCounts before = CountGuiResources();
+    for (int i = 0; i < 1000; ++i)
+        cycle();
+    EXPECT_EQ(CountGuiResources().gdi, before.gdi);
+    EXPECT_EQ(CountGuiResources().user, before.user);
+}
+
+} // namespace
+} // namespace Sarnic::Test
