@@ -198,6 +198,25 @@ TEST_F(RichEditWindowTest, PlainTextModeChangesOnlyWhileEmpty)
     EXPECT_TRUE(field->IsPlainText());
 }
 
+TEST_F(RichEditWindowTest, TheCaretBlinksOnItsOwnRectangleOnly)
+{
+    field->SetText("");
+    EXPECT_TRUE(Host()->TxCreateCaret(nullptr, 1, 16));
+    Host()->TxSetCaretPos(10, 4);
+    EventLog log(*field);
+    EXPECT_TRUE(Host()->ShowCaret(true));
+    EXPECT_EQ(log.Take(), "inv 0,0,120,50;");
+    // The caret timer's ticks come from the message loop; the wait is only a guard.
+    std::string ticks;
+    for (int i = 0; i < 500 && ticks.size() < 2 * std::string("inv 10,4,11,20;").size(); ++i) {
+        Sleep(10);
+        PumpMessages();
+        ticks += log.Take();
+    }
+    EXPECT_EQ(ticks, "inv 10,4,11,20;inv 10,4,11,20;");
+    Host()->ShowCaret(false);
+}
+
 TEST_F(RichEditWindowTest, ThousandFieldsLeaveNoHandlesBehind)
 {
     field = nullptr;
