@@ -11,6 +11,7 @@
 
 #include "elements/Image.h"
 #include "elements/Texture.h"
+#include "object/RootViewMgr.h"
 #include "object/View.h"
 #include "snGraphic.h"
 
@@ -228,6 +229,73 @@ void BM_Reference_RectScan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Reference_RectScan);
+
+// Root-view registry -------------------------------------------------------------------
+
+// 10,000 registered roots; lookups of the first and of the last registered must cost the
+// same, and unregistering all of them must cost the same per root as unregistering 1,000.
+class RegisteredRoots {
+public:
+    explicit RegisteredRoots(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            views_.push_back(NewView(0, 0, 1, 1));
+            RootViewMgr::Instance().Register(views_.back(), nullptr);
+        }
+    }
+    ~RegisteredRoots()
+    {
+        for (View* view : views_) {
+            RootViewMgr::Instance().Unregister(view);
+            view->Release();
+        }
+    }
+    RegisteredRoots(const RegisteredRoots&) = delete;
+    RegisteredRoots& operator=(const RegisteredRoots&) = delete;
+    const std::vector<View*>& Views() const { return views_; }
+
+private:
+    std::vector<View*> views_;
+};
+
+void BM_Registry_LookupFirst(benchmark::State& state)
+{
+    const RegisteredRoots roots(10000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().front()));
+}
+BENCHMARK(BM_Registry_LookupFirst);
+
+void BM_Registry_LookupLast(benchmark::State& state)
+{
+    const RegisteredRoots roots(10000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().back()));
+}
+BENCHMARK(BM_Registry_LookupLast);
+
+// Unregisters every root, in registration order; items are roots.
+void BM_Registry_UnregisterAll(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<View*> views;
+        for (int i = 0; i < count; ++i) {
+            views.push_back(NewView(0, 0, 1, 1));
+            RootViewMgr::Instance().Register(views.back(), nullptr);
+        }
+        state.ResumeTiming();
+        for (View* view : views)
+            RootViewMgr::Instance().Unregister(view);
+        state.PauseTiming();
+        for (View* view : views)
+            view->Release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_Registry_UnregisterAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

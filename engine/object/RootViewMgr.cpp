@@ -1,7 +1,5 @@
 #include "object/RootViewMgr.h"
 
-#include <algorithm>
-
 #include "object/View.h"
 
 namespace Sarnic {
@@ -10,16 +8,20 @@ bool RootViewMgr::Register(View* view, RootWindow* container)
 {
     if (!view)
         return false;
-    entries_.push_back(Entry{view, container});
+    byView_[view].push_back(entries_.insert(entries_.end(), Entry{view, container}));
     return true;
 }
 
 void RootViewMgr::Unregister(View* view)
 {
-    auto found = std::find_if(entries_.begin(), entries_.end(),
-                              [view](const Entry& e) { return e.view == view; });
-    if (found != entries_.end())
-        entries_.erase(found);
+    const auto found = byView_.find(view);
+    if (found == byView_.end())
+        return;
+    std::vector<Entries::iterator>& ofView = found->second;
+    entries_.erase(ofView.front());
+    ofView.erase(ofView.begin());
+    if (ofView.empty())
+        byView_.erase(found);
 }
 
 bool RootViewMgr::Contains(const View* view) const
@@ -44,11 +46,8 @@ View* RootViewMgr::FindById(const std::string& id) const
 
 const RootViewMgr::Entry* RootViewMgr::FindEntry(const View* view) const
 {
-    for (const Entry& entry : entries_) {
-        if (entry.view == view)
-            return &entry;
-    }
-    return nullptr;
+    const auto found = byView_.find(view);
+    return found == byView_.end() ? nullptr : &*found->second.front();
 }
 
 } // namespace Sarnic

@@ -3,7 +3,9 @@
 #include "core/Singleton.h"
 #include "object/RootWindow.h"
 
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Sarnic {
@@ -12,7 +14,9 @@ class View;
 
 // The root views shown outside the engine: views a host draws itself (no container) and views
 // a window controller shows in a native window. It holds no references: owners unregister
-// before they release.
+// before they release. Lookups, registration and unregistration by view take constant time,
+// so that ten thousand roots cost no more per root than ten; a view registered twice has
+// two entries, and the first registered goes first.
 class RootViewMgr : public Framework::Singleton<RootViewMgr> {
 public:
     bool Register(View* view, RootWindow* container);
@@ -29,9 +33,13 @@ private:
         View* view;
         RootWindow* container;
     };
+    using Entries = std::list<Entry>;
     const Entry* FindEntry(const View* view) const;
 
-    std::vector<Entry> entries_;
+    // In registration order, which FindById follows.
+    Entries entries_;
+    // Each view's entries, first registered first.
+    std::unordered_map<const View*, std::vector<Entries::iterator>> byView_;
 };
 
 } // namespace Sarnic
