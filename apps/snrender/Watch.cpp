@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -17,18 +19,25 @@ namespace fs = std::filesystem;
 // How often the files are looked at: quick enough for an editor pane, cheap for the disk.
 constexpr std::chrono::milliseconds kPollInterval{250};
 
-// Changes whenever a file in the tree is added, removed, resized or written.
+// Changes whenever a file in the tree is added, removed, renamed, resized or written: a mix
+// of each file's path, size and last write. (A "newest write" alone would not do: the file
+// clock's epoch lies in the future, so every count is negative.)
 struct TreeState {
     size_t files = 0;
-    uintmax_t bytes = 0;
-    fs::file_time_type::rep newest = 0;
+    uint64_t fingerprint = 0;
 
     bool operator==(const TreeState& o) const
     {
-        return files == o.files && bytes == o.bytes && newest == o.newest;
+        return files == o.files && fingerprint == o.fingerprint;
     }
     bool operator!=(const TreeState& o) const { return !(*this == o); }
 };
+
+uint64_t Mix(uint64_t hash, uint64_t value)
+{
+    // Order matters so that two files swapping their sizes still change the state.
+    return (hash ^ value) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
+}
 
 void AddFile(const fs::path& file, TreeState& state)
 {
@@ -40,8 +49,9 @@ void AddFile(const fs::path& file, TreeState& state)
     if (error)
         return;
     ++state.files;
-    state.bytes += size;
-    state.newest = std::max(state.newest, written);
+    state.fingerprint = Mix(state.fingerprint, std::hash<std::string>{}(file.u8string()));
+    state.fingerprint = Mix(state.fingerprint, static_cast<uint64_t>(size));
+    state.fingerprint = Mix(state.fingerprint, static_cast<uint64_t>(written));
 }
 
 TreeState LookAt(const fs::path& folder, const RenderOptions& options, const fs::path& output)

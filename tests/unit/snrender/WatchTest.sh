@@ -7,9 +7,12 @@ emulator=${2:-}
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-mkdir -p "$work/views"
-printf '<Application id="watched"/>\n' > "$work/app.xml"
-printf '<View size="4,4"/>\n' > "$work/views/view.xml"
+# The watched tree is the application's folder; the log and the pictures stay outside it, or
+# their own writes would count as changes.
+app=$work/app
+mkdir -p "$app/views"
+printf '<Application id="watched"/>\n' > "$app/app.xml"
+printf '<View size="4,4"/>\n' > "$app/views/view.xml"
 
 # Waits (a generous while: a cold Wine prefix is slow) until the log shows the render.
 wait_for_render() {
@@ -21,12 +24,12 @@ wait_for_render() {
   echo "no render $1:"; cat "$work/log"; return 1
 }
 
-$emulator "$snrender" --watch --renders 2 --app "$work/app.xml" "$work/views/view.xml" \
+$emulator "$snrender" --watch --renders 2 --app "$app/app.xml" "$app/views/view.xml" \
   "$work/out.png" > "$work/log" 2>&1 &
 pid=$!
 wait_for_render 1
 cp "$work/out.png" "$work/first.png"
-printf '<View size="6,5"/>\n' > "$work/views/view.xml"
+printf '<View size="6,5"/>\n' > "$app/views/view.xml"
 wait_for_render 2
 wait "$pid"
 pid=
