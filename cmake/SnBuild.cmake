@@ -6,6 +6,11 @@ if(SN_SANITIZE AND NOT WIN32)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz builds instrument all our code, so coverage guides the fuzzer through every library.
+if(SN_FUZZ AND NOT WIN32)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Shared libraries export only what their headers mark for export.
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)

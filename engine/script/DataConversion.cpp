@@ -72,9 +72,9 @@ private:
             table[std::string(name, length)] = Read(value);
         } else if (lua_type(state_, key) == LUA_TNUMBER) {
             const lua_Integer position = lua_tointeger(state_, key);
-            if (position >= 0 && position <= kMaxArrayIndex)
+            if (position >= 0 && position < kMaxArrayIndex)
                 table[static_cast<unsigned>(position)] = Read(value);
-            else if (position > kMaxArrayIndex)
+            else if (position >= kMaxArrayIndex)
                 ReportIndexTooLarge(position);
         }
         // Negative indices, booleans, tables and other keys have no place in a value.

@@ -13,7 +13,7 @@ namespace Sarnic {
 // The script value at the index: nil, boolean, number (always the double kind), string
 // (bytes copied), table, or - for functions, userdata and threads - the object kind holding
 // a registry reference to the value. In a table, string keys fill the named part and
-// integer keys (lua_tointeger) from 0 to kMaxArrayIndex the array part; other keys are
+// integer keys (lua_tointeger) from 0 below kMaxArrayIndex the array part; other keys are
 // skipped. A table nested inside itself, or deeper than kMaxTableDepth, is kept as the
 // object kind, so nothing is lost and pushing it back gives the same table.
 SNData ToData(lua_State* state, int index);
@@ -22,9 +22,9 @@ SNData ToData(lua_State* state, int index);
 // entries first under 0..n-1, then the named entries), objects as the referenced value.
 void PushData(lua_State* state, const SNData& value);
 
-// An array index above this is skipped with a message: a key such as 1e9 would otherwise
-// make an array of a billion cells.
-constexpr long kMaxArrayIndex = 1 << 20;
+// An array index from this on is skipped with a message: a key such as 1e9 would otherwise
+// make an array of a billion cells. It is the length SNData's arrays allow.
+constexpr long kMaxArrayIndex = SNData::kMaxArrayLength;
 // Deeper tables cross as references (script to value) or as nil with a message (value to
 // script): the conversion recurses once per level.
 constexpr int kMaxTableDepth = 200;

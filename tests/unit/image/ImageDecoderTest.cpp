@@ -390,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"area.png", true}, HostileCase{"huge.gif", true},
                     HostileCase{"lying.bmp", true}, HostileCase{"truncated.png", false},
                     HostileCase{"truncated.jpg", false}, HostileCase{"truncated.gif", false},
-                    HostileCase{"truncated.bmp", true}, HostileCase{"huffman.jpg", true}),
+                    HostileCase{"truncated.bmp", true}, HostileCase{"huffman.jpg", true},
+                    HostileCase{"undefined-huffman.jpg", true}),
     FileTestName<HostileCase>);
 
 } // namespace

@@ -91,6 +91,17 @@ TEST_F(DataConversionTest, HugeIndexIsSkippedWithAMessage)
                                        "1048576: entry skipped"});
 }
 
+// Found by fuzzing: the last index a value holds is kept and the first beyond it is reported
+// by the conversion, not lost silently in the value.
+TEST_F(DataConversionTest, ArrayLimitIsTheLengthAValueHolds)
+{
+    const SNData table = FromScript("{[1048575] = 'last', [1048576] = 'beyond'}");
+    ASSERT_EQ(table.ArraySize(), 1048576u);
+    EXPECT_EQ(table.At(1048575).ToString(), "last");
+    EXPECT_EQ(capture.Take(), Messages{"script table index 1048576 is beyond the array limit "
+                                       "1048576: entry skipped"});
+}
+
 TEST_F(DataConversionTest, FunctionsAndUserdataCrossAsTheSameValue)
 {
     const SNData function = FromScript("print");

@@ -1,0 +1,90 @@
+// Parses arbitrary bytes as markup and, when the root is a view, makes it with snCreateView,
+// draws it onto a canvas through several clips and alphas, hit-tests a grid of points and
+// destroys it. Every object the callback reports must be answered by hit tests only while
+// the view lives; nothing may crash, leak or hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "snEngine.h"
+#include "snGraphic.h"
+#include "snOrvix.h"
+
+namespace {
+
+constexpr int32_t kCanvasSide = 128;
+constexpr int32_t kGridStep = 9;
+
+std::set<snEngineUIObject*> reported;
+
+// A failed check names its line, so a finding says what broke.
+void Require(bool condition, int line = __builtin_LINE())
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
+    std::abort();
+}
+
+void SNENGINE_CALL Report(const snOrvixTag* element, snEngineUIObject* object)
+{
+    Require(element != nullptr && object != nullptr);
+    reported.insert(object);
+}
+
+snOrvixTag* Parse(const uint8_t* data, size_t size)
+{
+    snOrvixParser* parser = snCreateOrvixParser();
+    snParserOrvixBuffer(parser, reinterpret_cast<const char*>(data), int(size), 1);
+    snOrvixTag* root = snGetParserOrvix(parser, 1);
+    snDeleteOrvixParser(parser);
+    return root;
+}
+
+void Draw(snEngineView* view)
+{
+    snGraphicCanvas* canvas = CreateCanvas(kCanvasSide, kCanvasSide, 0);
+    Require(canvas != nullptr);
+    const snEngineRect clips[] = {{0, 0, kCanvasSide, kCanvasSide},
+                                  {17, 5, 60, 90},
+                                  {-100000, -100000, 100000, 100000},
+                                  {50, 50, 10, 10}};
+    uint8_t alpha = 255;
+    for (const snEngineRect& clip : clips) {
+        snRenderTo(view, canvas, clip, alpha);
+        alpha = uint8_t(alpha / 2);
+    }
+    DeleteCanvas(canvas);
+}
+
+void HitGrid(snEngineView* view)
+{
+    const snEngineUIObject* whole = reinterpret_cast<snEngineUIObject*>(view);
+    for (int32_t y = -kGridStep; y < kCanvasSide; y += kGridStep)
+        for (int32_t x = -kGridStep; x < kCanvasSide; x += kGridStep) {
+            snEngineUIObject* hit = snHitTest(view, x, y);
+            Require(hit == nullptr || hit == whole || reported.count(hit) == 1);
+        }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    snOrvixTag* root = Parse(data, size);
+    if (!root)
+        return 0;
+    reported.clear();
+    snEngineView* view = snCreateView(root, Report);
+    snDeleteOrvixTag(root);
+    if (view) {
+        Draw(view);
+        HitGrid(view);
+        snDestroyView(view);
+        Require(snHitTest(view, 0, 0) == nullptr);
+        Require(!snRenderTo(view, nullptr, snEngineRect{0, 0, 1, 1}, 255));
+    }
+    return 0;
+}
