@@ -13,6 +13,10 @@ namespace {
 // The parser takes the document in pieces of this size, straight from a stack buffer.
 constexpr int kChunkSize = 1024;
 
+// Far beyond any interface's markup: a longer stream is a mistake (a device, a log file)
+// whose tree would take the 32-bit process's memory.
+constexpr long long kMaxDocumentBytes = 32ll << 20;
+
 void ReportInvalidMarkup(const char* path, const char* reason)
 {
     const std::string message =
@@ -20,12 +24,24 @@ void ReportInvalidMarkup(const char* path, const char* reason)
     Platform::DebugOutput(message.c_str());
 }
 
-// Feeds the whole stream, the chunk that leaves the stream at its end marked final. Returns
-// whether anything was fed.
-bool FeedStream(snIOStream& stream, snOrvixParser* parser, const OrvixParserCalls& calls)
+void ReportTooLarge(const char* path)
+{
+    const std::string message = std::string("[LoadOrvixDocument]:'") + path +
+                                "' is larger than " + std::to_string(kMaxDocumentBytes) +
+                                " bytes: not read";
+    Platform::DebugOutput(message.c_str());
+}
+
+enum class FeedResult { Nothing, Fed, TooLarge };
+
+// Feeds the stream, the chunk that leaves the stream at its end marked final, until the
+// parser refuses a chunk: nothing after a markup error can make the document valid, and an
+// endless stream must end.
+FeedResult FeedStream(snIOStream& stream, snOrvixParser* parser, const OrvixParserCalls& calls)
 {
     char buffer[kChunkSize];
-    bool fed = false;
+    FeedResult result = FeedResult::Nothing;
+    long long total = 0;
     while (stream.eof(stream.handle) == 0) {
         int count = stream.read(stream.handle, buffer, kChunkSize);
         int last = stream.eof(stream.handle) != 0 ? 1 : 0;
@@ -33,10 +49,14 @@ bool FeedStream(snIOStream& stream, snOrvixParser* parser, const OrvixParserCall
         // document stays unfinished and so does not parse.
         if (count < 0 || (count == 0 && last == 0))
             break;
-        calls.feed(parser, buffer, count, last);
-        fed = true;
+        total += count;
+        if (total > kMaxDocumentBytes)
+            return FeedResult::TooLarge;
+        result = FeedResult::Fed;
+        if (calls.feed(parser, buffer, count, last) == 0)
+            break;
     }
-    return fed;
+    return result;
 }
 
 } // namespace
@@ -63,16 +83,19 @@ snOrvixTag* LoadOrvixDocument(const char* path, const OrvixParserCalls& calls)
     if (stream == nullptr)
         return nullptr;
     snOrvixParser* parser = calls.create();
-    bool fed = parser != nullptr && FeedStream(*stream, parser, calls);
+    const FeedResult fed =
+        parser != nullptr ? FeedStream(*stream, parser, calls) : FeedResult::Nothing;
     snDeleteStub(stream);
     if (parser == nullptr)
         return nullptr;
 
-    snOrvixTag* root = calls.root(parser, 1);
+    snOrvixTag* root = fed == FeedResult::Fed ? calls.root(parser, 1) : nullptr;
     // Messages about its elements name the document as the caller spelled the path.
     snSetOrvixTagDocument(root, path);
     ForgetReportedPlaces(path);
-    if (root == nullptr && fed) {
+    if (fed == FeedResult::TooLarge) {
+        ReportTooLarge(path);
+    } else if (root == nullptr && fed == FeedResult::Fed) {
         const char* reason = snGetOrvixParserError(parser);
         ReportInvalidMarkup(path, reason ? reason : "");
     }

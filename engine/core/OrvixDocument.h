@@ -20,9 +20,10 @@ struct OrvixParserCalls
 // The markup library's parser calls.
 const OrvixParserCalls& LibraryParserCalls();
 
-// The root element of the document at `path` (UTF-8), or null when the file cannot be opened
-// or does not parse; either failure is written to the debug output. The caller frees the root
-// with snDeleteOrvixTag.
+// The root element of the document at `path` (UTF-8), or null when the file cannot be opened,
+// is empty, does not parse or is larger than the loader reads (32 MiB). The last two are
+// written to the debug output with the path; reading stops at the first chunk the parser
+// refuses. The caller frees the root with snDeleteOrvixTag.
 snOrvixTag* LoadOrvixDocument(const char* path);
 
 // The same with the given parser calls.

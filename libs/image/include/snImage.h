@@ -92,7 +92,9 @@ SNIMAGE_API void SNIMAGE_CALL snCreateDecoder(snImageDecoder* decoder);
 
 /* Reads and decodes the whole stream: fills size, format, frames and extension. A stream
  * that holds no decodable image (unknown format, corrupt, too large) leaves width and
- * height 0 and no frames. */
+ * height 0 and no frames. All decoders of the process together hold at most 2^27 decoded
+ * pixels (512 MiB), their working buffers counted: an image that would go beyond is refused
+ * with a message, and an animation keeps only the frames that fit. */
 SNIMAGE_API void SNIMAGE_CALL snReadImageInfo(snImageDecoder* decoder);
 
 /* Writes frame `index` (0-based) to pixels/pitch. Non-zero when it did. */
@@ -101,6 +103,13 @@ SNIMAGE_API int SNIMAGE_CALL snReadImageFrame(snImageDecoder* decoder, int32_t i
 /* Frees what the decoder holds and clears its fields, except the stream: that is the
  * caller's to delete. */
 SNIMAGE_API void SNIMAGE_CALL snDestroyDecoder(snImageDecoder* decoder);
+
+/* Where the library's messages (images refused because decoded pictures would hold too
+ * many pixels) go, each without its line feed. By default the system's debug output:
+ * OutputDebugStringA on Windows, standard error elsewhere. The engine passes its own output
+ * so that they reach the same place as its messages. Null: the default. */
+typedef void (SNIMAGE_CALL *snImageOutput)(const char* message);
+SNIMAGE_API void SNIMAGE_CALL snSetImageOutput(snImageOutput output);
 
 #ifdef __cplusplus
 }

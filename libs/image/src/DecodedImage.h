@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "PixelBudget.h"
 #include "snImage.h"
 
 namespace snimage {
@@ -34,6 +35,9 @@ struct DecodedImage {
 
     bool hasExtension = false;
     snImageExtension extension{};
+
+    // The process's share for the frames.
+    PixelReservation reservation;
 
     // Copies the picture part of frame `index` into rows of `pitch` bytes.
     bool CopyFrame(int index, void* pixels, int32_t pitch) const;

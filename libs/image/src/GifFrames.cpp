@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ImageLimits.h"
+#include "PixelBudget.h"
 #include "Premultiply.h"
 #include "StbCodec.h"
 
@@ -22,6 +23,12 @@ uint32_t PlayedDelay(unsigned delayMs)
 bool DecodeGifFrames(const unsigned char* data, int length, DecodedImage& image)
 {
     GifFrameReader reader(data, length);
+    int width = 0, height = 0;
+    if (!StbPictureSize(data, length, width, height))
+        return false;
+    PixelReservation working;
+    if (!ReserveForPicture(working, kGifWorkingCanvases * width * height, width, height))
+        return false;
     // Raw frames k-1 and k-2, at index k % 2: "restore previous" disposal needs frame k-2.
     std::vector<unsigned char> recent[2];
     int64_t keptBytes = 0;
@@ -35,6 +42,10 @@ bool DecodeGifFrames(const unsigned char* data, int length, DecodedImage& image)
         const size_t pixelCount = size_t(reader.Width()) * size_t(reader.Height());
         const size_t frameBytes = pixelCount * 4;
         if (keptBytes + int64_t(frameBytes) > kMaxAnimationBytes)
+            break;
+        const bool first = image.frames.empty();
+        if (first ? !ReserveForPicture(image.reservation, int64_t(pixelCount), width, height)
+                  : !image.reservation.Grow(int64_t(pixelCount)))
             break;
         FrameBytes frame(static_cast<unsigned char*>(std::malloc(frameBytes)));
         if (!frame)

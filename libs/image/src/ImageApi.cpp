@@ -6,6 +6,7 @@
 
 #include "DecodedImage.h"
 #include "ImageDecoding.h"
+#include "ImageMessages.h"
 #include "StreamBytes.h"
 #include "snImage.h"
 
@@ -107,4 +108,9 @@ extern "C" SNIMAGE_API void SNIMAGE_CALL snDestroyDecoder(snImageDecoder* decode
     ReleaseImage(decoder);
     decoder->pixels = nullptr;
     decoder->pitch = 0;
+}
+
+extern "C" SNIMAGE_API void SNIMAGE_CALL snSetImageOutput(snImageOutput output)
+{
+    snimage::SetImageOutput(output);
 }

@@ -28,8 +28,11 @@ std::unique_ptr<DecodedImage> DecodeImageFile(const unsigned char* data, size_t 
 
     auto image = std::make_unique<DecodedImage>();
     image->format = format;
-    const bool decoded = format == SN_IMAGE_FORMAT_GIF ? DecodeGifFrames(data, size, *image)
-                                                       : DecodeStillPicture(data, size, *image);
+    const bool decoded =
+        format == SN_IMAGE_FORMAT_GIF
+            ? DecodeGifFrames(data, size, *image)
+            : ReserveForPicture(image->reservation, int64_t(width) * height, width, height) &&
+                  DecodeStillPicture(data, size, *image);
     if (!decoded || !SizeAccepted(image->width, image->height))
         return nullptr;
     return image;

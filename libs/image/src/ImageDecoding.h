@@ -12,7 +12,8 @@ namespace snimage {
 // we can decode (unknown format, damaged, or over the size caps).
 std::unique_ptr<DecodedImage> DecodeImageFile(const unsigned char* data, size_t length);
 
-// The frames of a GIF file with their start times; false when not even the first decodes.
+// The frames of a GIF file with their start times, as many as the process's pixel budget
+// holds; false when not even the first decodes or fits.
 bool DecodeGifFrames(const unsigned char* data, int length, DecodedImage& image);
 
 // A still picture (PNG, JPEG, BMP) with its nine-patch or colour-key extension.

@@ -76,9 +76,10 @@ bool BmpPixelsPresent(const unsigned char* data, size_t length)
         height = ReadLe32Signed(data + kBmpInfoOffset + 8);
         compression = ReadLe32(data + kBmpCompressionOffset);
     }
-    // Other compressions are left to the decoder, which refuses them.
+    // stb refuses only the RLE kinds and decodes any other unknown kind as uncompressed
+    // rows, so a damaged field would make a picture from bytes that are not there.
     if (compression != kBmpUncompressed && compression != kBmpBitFields)
-        return true;
+        return false;
     if (height < 0)
         height = -height;
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;

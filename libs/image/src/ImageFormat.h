@@ -12,8 +12,9 @@ uint32_t DetectFormat(const unsigned char* data, size_t length);
 // Bits per pixel of a BMP file's header, or 0 when the header is cut short.
 int BmpBitsPerPixel(const unsigned char* data, size_t length);
 
-// False when an uncompressed BMP file is shorter than its header says its pixels are; such
-// a file would otherwise decode into a large picture of made-up pixels.
+// False when a BMP file is shorter than its header says its pixels are, or names a
+// compression other than none or bit fields; such a file would otherwise decode into a
+// large picture of made-up pixels.
 bool BmpPixelsPresent(const unsigned char* data, size_t length);
 
 } // namespace snimage

@@ -73,6 +73,13 @@ SNTEXTRENDER_API void SNTEXTRENDER_CALL snRegisterFont(const snOrvixTag* element
  * there is looked up in the working directory too. */
 SNTEXTRENDER_API void SNTEXTRENDER_CALL snSetFontFolder(const char* folder);
 
+/* Where the library's messages (bad font elements, fonts that cannot be loaded, texts too
+ * long or too large to lay out) go, each without its line feed. By default the system's
+ * debug output: OutputDebugStringA on Windows, standard error elsewhere. The engine passes
+ * its own output so that they reach the same place as its messages. Null: the default. */
+typedef void (SNTEXTRENDER_CALL *snTextRenderOutput)(const char* message);
+SNTEXTRENDER_API void SNTEXTRENDER_CALL snSetTextRenderOutput(snTextRenderOutput output);
+
 #ifdef __cplusplus
 }
 #endif

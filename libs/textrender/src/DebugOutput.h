@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "snTextRender.h"
+
 namespace sntext {
 
-// Writes the message (a line feed is added) to the system's debug output: the debugger
-// output on Windows, stderr elsewhere.
+// Writes the message to the output a host chose (snSetTextRenderOutput), else with a line
+// feed to the system's debug output: the debugger output on Windows, stderr elsewhere.
 void DebugOutput(const std::string& message);
+
+// The output of snSetTextRenderOutput; null: the system's.
+void SetMessageOutput(snTextRenderOutput output);
 
 // Tests catch messages here instead; null restores the system output.
 using DebugSink = void (*)(const char* message, void* context);

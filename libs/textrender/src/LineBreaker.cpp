@@ -67,6 +67,21 @@ size_t Paragraph::NextCluster(size_t index) const
     return next;
 }
 
+GlyphSpan Paragraph::GlyphsOf(size_t begin, size_t end) const
+{
+    const ShapedRun& glyphs = *run;
+    const bool descending = glyphs.size() > 1 && glyphs.front().cluster > glyphs.back().cluster;
+    auto before = [descending](size_t at) {
+        return [descending, at](const ShapedGlyph& glyph) {
+            return descending ? glyph.cluster >= at : glyph.cluster < at;
+        };
+    };
+    const auto first = std::partition_point(glyphs.begin(), glyphs.end(),
+                                            before(descending ? end : begin));
+    const auto last = std::partition_point(first, glyphs.end(), before(descending ? begin : end));
+    return {size_t(first - glyphs.begin()), size_t(last - glyphs.begin())};
+}
+
 Paragraph AnalyseParagraph(const Font& font, std::u32string text)
 {
     Paragraph p;

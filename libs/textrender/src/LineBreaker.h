@@ -11,6 +11,12 @@
 
 namespace sntext {
 
+// Glyphs [begin, end) of a paragraph's run.
+struct GlyphSpan {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
 // A paragraph with its glyphs and the advance of every code point (the whole advance of a
 // cluster sits on the cluster's first code point).
 struct Paragraph {
@@ -21,6 +27,9 @@ struct Paragraph {
 
     int64_t Width(size_t begin, size_t end) const { return prefix[end] - prefix[begin]; }
     size_t NextCluster(size_t index) const;
+    // The glyphs of code points [begin, end): a run's clusters only ever grow (left-to-right
+    // text) or only ever shrink (right-to-left), so they are one span of it.
+    GlyphSpan GlyphsOf(size_t begin, size_t end) const;
 };
 
 Paragraph AnalyseParagraph(const Font& font, std::u32string text);

@@ -42,12 +42,28 @@ struct TextLayout {
     Rect64 bounds;
 };
 
-// Lays out `text` for drawing in `rect` with the alignment flags.
-TextLayout LayOutText(const Font& font, const std::u32string& text, uint32_t flags,
-                      const Rect64& rect);
+// What a caller needs of a layout. Measuring needs every line but no glyphs; drawing needs
+// the glyphs of the lines that reach `shown` (logical coordinates) and, for text at the top
+// of its rectangle, not even the lines below it.
+struct LayoutNeeds {
+    bool glyphs = true;
+    Rect64 shown{INT64_MIN / 4, INT64_MIN / 4, INT64_MAX / 4, INT64_MAX / 4};
+};
 
-// The paragraphs of `text`: split at line breaks (LF, CR, CR LF, U+2028, U+2029), or, for a
-// single line, with every line break turned into a space. Tabs become spaces.
-std::vector<std::u32string> SplitParagraphs(const std::u32string& text, bool singleLine);
+// Longest text laid out, in code points: layout takes about a hundred bytes per code point,
+// and half a million characters already fill hundreds of screens. Longer texts are cut.
+constexpr size_t kMaxLaidOutCodePoints = size_t(1) << 19;
+
+// Lays out `text` in `rect` with the alignment flags. Lines that are not needed have no
+// glyphs, or are left out at the end; `bounds` holds the lines laid out.
+TextLayout LayOutText(const Font& font, const std::u32string& text, uint32_t flags,
+                      const Rect64& rect, const LayoutNeeds& needs = LayoutNeeds());
+
+// Reads the paragraph that starts at `from` into `paragraph` and answers where the next one
+// starts, or std::u32string::npos after the last. Paragraphs end at line breaks (LF, CR,
+// CR LF, U+2028, U+2029); for a single line every break becomes a space instead. Tabs
+// become spaces.
+size_t ReadParagraph(const std::u32string& text, size_t from, bool singleLine,
+                     std::u32string& paragraph);
 
 } // namespace sntext

@@ -36,11 +36,22 @@ int SequenceLength(unsigned char lead, unsigned char& low, unsigned char& high)
 
 std::u32string DecodeUtf8(const char* text)
 {
+    bool cut = false;
+    return DecodeUtf8(text, std::u32string::npos, cut);
+}
+
+std::u32string DecodeUtf8(const char* text, size_t limit, bool& cut)
+{
     std::u32string out;
+    cut = false;
     if (!text)
         return out;
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
+        if (out.size() == limit) {
+            cut = true;
+            break;
+        }
         unsigned char low, high;
         const int length = SequenceLength(*p, low, high);
         if (length == 0) {

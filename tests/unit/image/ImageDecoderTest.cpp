@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -391,7 +392,57 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"lying.bmp", true}, HostileCase{"truncated.png", false},
                     HostileCase{"truncated.jpg", false}, HostileCase{"truncated.gif", false},
                     HostileCase{"truncated.bmp", true}, HostileCase{"huffman.jpg", true},
-                    HostileCase{"undefined-huffman.jpg", true}),
+                    HostileCase{"undefined-huffman.jpg", true},
+                    HostileCase{"unknown-compression.bmp", true}),
     FileTestName<HostileCase>);
+
+// The process's pixel budget --------------------------------------------------------------------
+
+std::vector<std::string> g_imageMessages;
+
+void SNIMAGE_CALL CatchImageMessage(const char* message) { g_imageMessages.push_back(message); }
+
+class PixelBudget : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_imageMessages.clear();
+        snSetImageOutput(&CatchImageMessage);
+    }
+    void TearDown() override { snSetImageOutput(nullptr); }
+};
+
+// Decoding this canvas alone would hold 5 x 8192 x 4096 pixels: refused before anything is
+// taken, with a message.
+TEST_F(PixelBudget, OneFileBeyondTheBudgetIsRefusedWithAMessage)
+{
+    OpenImage image("malformed/huge-canvas.gif");
+    EXPECT_EQ(image.Decoder().width, 0);
+    EXPECT_EQ(image.Decoder().frameCount, 0u);
+    EXPECT_EQ(g_imageMessages,
+              std::vector<std::string>{"[snImage]:an image of 8192x4096 pixels is refused: "
+                                       "decoded images would hold more than 134217728 pixels"});
+}
+
+// Two decoders hold 8192 x 8192 pixels each, all the budget: a third picture is refused until
+// one of them is destroyed.
+TEST_F(PixelBudget, DecodersTogetherStayWithinTheBudget)
+{
+    auto first = std::make_unique<OpenImage>("big-palette.png");
+    OpenImage second("big-palette.png");
+    ASSERT_EQ(first->Decoder().width, 8192);
+    ASSERT_EQ(second.Decoder().width, 8192);
+    EXPECT_TRUE(g_imageMessages.empty());
+    {
+        OpenImage third("photo.jpg");
+        EXPECT_EQ(third.Decoder().width, 0);
+        EXPECT_EQ(g_imageMessages,
+                  std::vector<std::string>{"[snImage]:an image of 8x8 pixels is refused: decoded "
+                                           "images would hold more than 134217728 pixels"});
+    }
+    first.reset();
+    OpenImage again("photo.jpg");
+    EXPECT_EQ(again.Decoder().width, 8);
+}
 
 } // namespace

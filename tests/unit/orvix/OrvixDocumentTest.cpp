@@ -2,6 +2,7 @@
 #include "TempDir.h"
 #include "core/OrvixDocument.h"
 #include "platform/Platform.h"
+#include "snIOStub.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,52 @@ TEST_F(LoadOrvixDocument, MalformedFileGivesNullAndSaysWhere)
     EXPECT_EQ(messages, std::vector<std::string>{"[LoadOrvixDocument]:'" + path +
                                                  "' is not valid markup: line 2, column 11: "
                                                  "mismatched tag"});
+}
+
+TEST_F(LoadOrvixDocument, ReadingStopsAtTheFirstChunkTheParserRefuses)
+{
+    const std::string text = "<Application><</Application>" + std::string(3000, ' ');
+    EXPECT_EQ(Load(dir.Write("early.xml", text)), nullptr);
+    EXPECT_EQ(g_log.feeds, (std::vector<std::pair<int, int>>{{1024, 0}}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("' is not valid markup: line 1, column 15: "), std::string::npos)
+        << messages[0];
+}
+
+// An endless stream of zero bytes is refused at its first chunk instead of read for ever.
+TEST_F(LoadOrvixDocument, EndlessStreamEndsAtTheFirstChunk)
+{
+#if defined(_WIN32)
+    const std::string path = "Z:\\dev\\zero"; // Wine's view of the Unix device
+#else
+    const std::string path = "/dev/zero";
+#endif
+    if (snIOStream* probe = snCreateStub(path.c_str(), SN_STUB_READ))
+        snDeleteStub(probe);
+    else
+        GTEST_SKIP() << "no " << path << " on this system";
+    EXPECT_EQ(Load(path), nullptr);
+    EXPECT_EQ(g_log.feeds.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("[LoadOrvixDocument]:'" + path + "' is not valid markup: line 1", 0),
+              0u)
+        << messages[0];
+}
+
+// Larger documents are refused unread: their trees would fill a 32-bit process.
+TEST_F(LoadOrvixDocument, DocumentBeyondTheSizeLimitIsRefusedWithAMessage)
+{
+    constexpr size_t kLimit = 32u << 20;
+    const std::string path = dir.Write("large.xml", DocumentOfSize(kLimit + 1));
+    EXPECT_EQ(Load(path), nullptr);
+    EXPECT_EQ(g_log.feeds.size(), kLimit / 1024);
+    EXPECT_EQ(g_log.destroys, 1);
+    EXPECT_EQ(messages, std::vector<std::string>{"[LoadOrvixDocument]:'" + path +
+                                                 "' is larger than 33554432 bytes: not read"});
+    g_log = ParserLog();
+    EXPECT_NE(Load(dir.Write("limit.xml", DocumentOfSize(kLimit))), nullptr);
+    EXPECT_EQ(g_log.feeds.size(), kLimit / 1024);
+    EXPECT_EQ(g_log.feeds.back(), (std::pair<int, int>{1024, 1}));
 }
 
 TEST_F(LoadOrvixDocument, LoadsAnApplicationThroughTheLibrary)

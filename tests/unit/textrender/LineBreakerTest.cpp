@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <hb.h>
 
 #include "FontRegistry.h"
+#include "Shaper.h"
 #include "TextLayout.h"
 #include "TextTestSupport.h"
 #include "Utf8.h"
@@ -151,6 +153,88 @@ TEST_F(LineLayout, AlignmentPlacesTheBlock)
         else
             EXPECT_EQ(b.top, rect.top);
     }
+}
+
+// Every glyph but the spaces at the wraps lands on exactly one line, and the lines fit:
+// placing each line from its own glyphs loses nothing.
+TEST_F(LineLayout, LongWrappedTextPlacesEveryGlyphOnce)
+{
+    std::string text;
+    while (text.size() < 120000)
+        text += "lorem ipsum dolor sit amet ";
+    const sntext::ShapedRun run = sntext::ShapeText(*font, sntext::DecodeUtf8(text.c_str()));
+    TextLayout layout = Lay(text.c_str(), sntext::Align::kWordBreak, {0, 0, 90, 100});
+    ASSERT_GT(layout.lines.size(), 1000u);
+    const uint32_t space = GlyphOf(U' ');
+    auto inked = [space](uint32_t glyphId) { return glyphId != space; };
+    size_t glyphs = 0;
+    for (const sntext::LaidLine& line : layout.lines) {
+        EXPECT_LE(line.width, 90);
+        for (const sntext::PlacedGlyph& glyph : line.glyphs)
+            glyphs += inked(glyph.glyphId);
+    }
+    size_t expected = 0;
+    for (const sntext::ShapedGlyph& glyph : run)
+        expected += inked(glyph.glyphId);
+    EXPECT_EQ(glyphs, expected);
+}
+
+// Right-to-left runs come out of the shaper with falling clusters; each line still gets its
+// own glyphs (all but the spaces at the wraps), in visual order.
+TEST_F(LineLayout, RightToLeftLinesKeepTheirGlyphs)
+{
+    const char* hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D "
+                         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D";
+    const sntext::ShapedRun run = sntext::ShapeText(*font, sntext::DecodeUtf8(hebrew));
+    ASSERT_GT(run.front().cluster, run.back().cluster);
+    TextLayout layout = Lay(hebrew, sntext::Align::kWordBreak, {0, 0, 70, 1000});
+    ASSERT_GE(layout.lines.size(), 2u);
+    const uint32_t space = GlyphOf(U' ');
+    size_t glyphs = 0;
+    for (const sntext::LaidLine& line : layout.lines) {
+        for (size_t i = 0; i < line.glyphs.size(); ++i) {
+            glyphs += line.glyphs[i].glyphId != space;
+            if (i > 0) {
+                EXPECT_GT(line.glyphs[i].x, line.glyphs[i - 1].x);
+            }
+        }
+    }
+    EXPECT_EQ(glyphs, run.size() - 3); // four words, three spaces
+}
+
+// Drawing needs the glyphs of the lines that reach the clip only; text at the top of its
+// rectangle is not even broken beyond it. Measuring counts every line and places none.
+TEST_F(LineLayout, OnlyTheShownLinesAreLaidOut)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    const int lineHeight = font->LineHeight();
+    const Rect64 rect{0, 0, 200, 100000};
+    sntext::LayoutNeeds drawing;
+    drawing.shown = {0, 10 * lineHeight, 200, 12 * lineHeight};
+    TextLayout drawn = sntext::LayOutText(*font, sntext::DecodeUtf8(text.c_str()), 0, rect, drawing);
+    ASSERT_LT(drawn.lines.size(), 20u);
+    for (size_t i = 0; i < drawn.lines.size(); ++i) {
+        const bool reachesClip = i >= 9 && i <= 12;
+        EXPECT_EQ(drawn.lines[i].glyphs.empty(), !reachesClip) << "line " << i;
+    }
+
+    sntext::LayoutNeeds measuring;
+    measuring.glyphs = false;
+    TextLayout measured =
+        sntext::LayOutText(*font, sntext::DecodeUtf8(text.c_str()), 0, rect, measuring);
+    EXPECT_EQ(measured.lines.size(), 201u);
+    EXPECT_EQ(measured.bounds.Height(), 201 * lineHeight);
+    const TextLayout placed = Lay(text.c_str(), 0, rect);
+    EXPECT_EQ(measured.bounds.right, placed.bounds.right);
+    for (const sntext::LaidLine& line : measured.lines)
+        EXPECT_TRUE(line.glyphs.empty());
+
+    // Text at the bottom needs every line to know where the first one goes.
+    TextLayout bottom = sntext::LayOutText(*font, sntext::DecodeUtf8(text.c_str()),
+                                           sntext::Align::kBottom, rect, drawing);
+    EXPECT_EQ(bottom.lines.size(), 201u);
 }
 
 } // namespace

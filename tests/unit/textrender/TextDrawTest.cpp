@@ -8,7 +8,9 @@
 #include <string>
 
 #include "GlyphCache.h"
+#include "DebugOutput.h"
 #include "Shaper.h"
+#include "TextLayout.h"
 #include "TextTestSupport.h"
 
 namespace {
@@ -309,6 +311,41 @@ TEST_F(TextDraw, EmptyTextMeasuresAsNothingAtTheAlignedPlace)
     EXPECT_TRUE(IsEmpty(box));
     EXPECT_EQ(box.left, kRect.right);
     EXPECT_EQ(box.top, kRect.bottom);
+}
+
+// Texts too long to lay out --------------------------------------------------------------------
+
+// A text longer than the layout takes is cut to its first part, said once however often it
+// is drawn or measured.
+TEST_F(TextDraw, TooLongTextIsCutAndSaidOnce)
+{
+    const size_t limit = sntext::kMaxLaidOutCodePoints;
+    const std::string text = std::string(limit, 'x') + std::string(1000, 'y');
+    const snGraphicRect wide{0, 0, 100, 100};
+    const std::string said = "a text of " + std::to_string(text.size()) +
+                             " bytes is longer than 524288 characters: only its first 524288 "
+                             "are laid out";
+    const snGraphicRect measured = Measure(wide, text.c_str(), 0);
+    const snGraphicRect cut = Measure(wide, std::string(limit, 'x').c_str(), 0);
+    EXPECT_EQ(measured.right, cut.right);
+    EXPECT_EQ(measured.bottom, cut.bottom);
+    EXPECT_EQ(messages, std::vector<std::string>{"[snMeasureText]:" + said});
+    Draw(kWidth, kHeight, wide, text.c_str(), 0);
+    Measure(wide, text.c_str(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// A host's output receives the messages instead of the system's debug output.
+TEST_F(TextDraw, MessagesGoToTheOutputAHostChose)
+{
+    static std::vector<std::string> received;
+    received.clear();
+    sntext::SetDebugSink(nullptr, nullptr);
+    snSetTextRenderOutput([](const char* message) { received.push_back(message); });
+    RegisterTestFont("odd", 12, "bold=\"yes\"");
+    snSetTextRenderOutput(nullptr);
+    EXPECT_EQ(received, std::vector<std::string>{
+                            "[snRegisterFont]:font 'odd': bold 'yes' is neither true nor false"});
 }
 
 } // namespace
