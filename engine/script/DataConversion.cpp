@@ -26,6 +26,7 @@ public:
 
     SNData Read(int index)
     {
+        ++values_;
         switch (lua_type(state_, index)) {
         case LUA_TNONE:
         case LUA_TNIL:
@@ -50,7 +51,8 @@ private:
     SNData ReadTable(int index)
     {
         const void* identity = lua_topointer(state_, index);
-        if (depth_ >= kMaxTableDepth || IsOnPath(identity) || !lua_checkstack(state_, 3))
+        if (depth_ >= kMaxTableDepth || IsOnPath(identity) || !lua_checkstack(state_, 3) ||
+            BeyondValueLimit())
             return SNData(RefValue(state_, index));
         path_[depth_++] = identity;
         SNData table = SNData::MakeTable();
@@ -89,6 +91,25 @@ private:
         ErrorOutput(message);
     }
 
+    // A table shared by many others is copied once for each place it is reached from, so
+    // a few levels of sharing make an exponential value: past the limit tables stay
+    // references, said once.
+    bool BeyondValueLimit()
+    {
+        if (values_ <= kMaxConvertedValues)
+            return false;
+        if (!limitReported_) {
+            limitReported_ = true;
+            char message[128];
+            std::snprintf(message, sizeof message,
+                          "script value holds more than %ld values: its further tables pass "
+                          "as references",
+                          kMaxConvertedValues);
+            ErrorOutput(message);
+        }
+        return true;
+    }
+
     bool IsOnPath(const void* identity) const
     {
         for (int i = 0; i < depth_; ++i)
@@ -100,6 +121,8 @@ private:
     lua_State* state_;
     const void* path_[kMaxTableDepth]; // only [0, depth_) is ever read
     int depth_ = 0;
+    long values_ = 0;
+    bool limitReported_ = false;
 };
 
 void Push(lua_State* state, const SNData& value, int depth);

@@ -14,8 +14,9 @@ namespace Sarnic {
 // (bytes copied), table, or - for functions, userdata and threads - the object kind holding
 // a registry reference to the value. In a table, string keys fill the named part and
 // integer keys (lua_tointeger) from 0 below kMaxArrayIndex the array part; other keys are
-// skipped. A table nested inside itself, or deeper than kMaxTableDepth, is kept as the
-// object kind, so nothing is lost and pushing it back gives the same table.
+// skipped. A table nested inside itself, deeper than kMaxTableDepth or reached after
+// kMaxConvertedValues values, is kept as the object kind, so nothing is lost and pushing it
+// back gives the same table.
 SNData ToData(lua_State* state, int index);
 
 // Pushes exactly one value: integers and numbers as numbers, tables as new tables (array
@@ -25,6 +26,10 @@ void PushData(lua_State* state, const SNData& value);
 // An array index from this on is skipped with a message: a key such as 1e9 would otherwise
 // make an array of a billion cells. It is the length SNData's arrays allow.
 constexpr long kMaxArrayIndex = SNData::kMaxArrayLength;
+// Values copied by one conversion from a script, beyond which its tables cross as
+// references with a message: a table shared at every level ({t, t} forty times over) would
+// otherwise be copied 2^40 times.
+constexpr long kMaxConvertedValues = 1 << 20;
 // Deeper tables cross as references (script to value) or as nil with a message (value to
 // script): the conversion recurses once per level.
 constexpr int kMaxTableDepth = 200;

@@ -4,7 +4,9 @@
 #  - a JPEG scan that names a Huffman table no DHT segment defined decodes with whatever
 #    the heap held there and indexes outside the tables: the decoder state starts zeroed and
 #    such scans are refused;
-#  - a zero-length PNG chunk before any image data calls memcpy with a null buffer.
+#  - a zero-length PNG chunk before any image data calls memcpy with a null buffer;
+#  - a PNG data chunk grows the data buffer to the length it claims before reading it, so
+#    a few bytes claiming 2 GB allocate 2 GB: a length beyond the bytes left is refused first.
 # We decode from a copy of the system header with those fixes, written into the build
 # folder; a header that already has them is copied unchanged.
 # Replaces `old` by `new` in the variable `var`; fails when `old` is not there exactly once.
@@ -44,6 +46,19 @@ function(sn_stb_refuse_undefined_huffman var)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The whole file is in memory: a chunk cannot be longer than what is left of it.
+function(sn_stb_refuse_idat_beyond_the_file var)
+  set(text "${${var}}")
+  string(FIND "${text}" "idat beyond the file" already_fixed)
+  if(NOT already_fixed EQUAL -1)
+    return()
+  endif()
+  sn_stb_replace_once(text
+    "            if ((int)(ioff + c.length) < (int)ioff) return 0;\n"
+    "            if ((int)(ioff + c.length) < (int)ioff) return 0;\n            if (c.length > (stbi__uint32)(s->img_buffer_end - s->img_buffer)) return stbi__err(\"idat beyond the file\",\"Corrupt PNG\");\n")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(sn_patched_stb_image out_dir)
   get_target_property(stb_dirs sn::stb INTERFACE_INCLUDE_DIRECTORIES)
   find_file(stb_header stb_image.h PATHS ${stb_dirs}
@@ -64,6 +79,7 @@ function(sn_patched_stb_image out_dir)
     string(REPLACE "${huffman_old}" "${huffman_new}" text "${text}")
   endif()
   sn_stb_refuse_undefined_huffman(text)
+  sn_stb_refuse_idat_beyond_the_file(text)
   string(FIND "${text}" "${getn_new}" getn_fixed)
   if(getn_fixed EQUAL -1)
     string(REPLACE "${getn_old}" "${getn_new}" text "${text}")

@@ -393,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"truncated.jpg", false}, HostileCase{"truncated.gif", false},
                     HostileCase{"truncated.bmp", true}, HostileCase{"huffman.jpg", true},
                     HostileCase{"undefined-huffman.jpg", true},
-                    HostileCase{"unknown-compression.bmp", true}),
+                    HostileCase{"unknown-compression.bmp", true},
+                    HostileCase{"idat-claims-2gb.png", true}),
     FileTestName<HostileCase>);
 
 // The process's pixel budget --------------------------------------------------------------------

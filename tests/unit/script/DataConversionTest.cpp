@@ -102,6 +102,21 @@ TEST_F(DataConversionTest, ArrayLimitIsTheLengthAValueHolds)
                                        "1048576: entry skipped"});
 }
 
+// Found by fuzzing: a table shared at every level is reached 2^40 times. Past the value
+// limit its tables stay references, so the conversion ends and nothing is lost.
+TEST_F(DataConversionTest, SharedTablesStopAtTheValueLimit)
+{
+    Run("conv_shared = {} for i = 1, 40 do conv_shared = {conv_shared, conv_shared} end");
+    const SNData value = FromScript("conv_shared");
+    EXPECT_EQ(capture.Take(),
+              Messages{"script value holds more than 1048576 values: its further tables pass as "
+                       "references"});
+    ToScript(value);
+    EXPECT_TRUE(ScriptIsTrue("(function() local a, b = conv_back, conv_shared "
+                             "while a ~= b do a, b = a[1], b[1] end return a == b end)()"));
+    Run("conv_shared = nil");
+}
+
 TEST_F(DataConversionTest, FunctionsAndUserdataCrossAsTheSameValue)
 {
     const SNData function = FromScript("print");
