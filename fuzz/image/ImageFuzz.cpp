@@ -12,6 +12,10 @@
 
 namespace {
 
+// Larger pictures (small files can hold 8192 x 8192) are decoded but not checked pixel by
+// pixel: with coverage counters the check alone outlasts the fuzzer's timeout.
+constexpr int64_t kMaxCheckedPixels = int64_t(1) << 22;
+
 // Bytes after each destination row that the decoder must not touch.
 constexpr int kRowGuard = 8;
 constexpr unsigned char kGuardByte = 0xA5;
@@ -78,10 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(snReadImageFrame(&decoder, 0) == 0);
     } else {
         Require(decoder.frameCount >= 1 && decoder.frameTimes != nullptr);
+        const bool checked = int64_t(decoder.width) * decoder.height <= kMaxCheckedPixels;
         for (uint32_t i = 0; i < decoder.frameCount; ++i) {
             Require(i == 0 || decoder.frameTimes[i - 1] < decoder.frameTimes[i]);
             Require(decoder.frameTimes[i] <= decoder.duration || decoder.frameCount == 1);
-            CheckFrame(decoder, int(i));
+            if (checked)
+                CheckFrame(decoder, int(i));
         }
         Require(snReadImageFrame(&decoder, int32_t(decoder.frameCount)) == 0);
         CheckExtension(decoder);
