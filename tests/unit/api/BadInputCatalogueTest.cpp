@@ -35,10 +35,11 @@ struct BadInput {
     bool portable;        // false: the input exists natively only
 };
 
-std::string Replaced(std::string text, const std::string& folder)
+// $APP is the application document as the loader got it (with backslashes on Windows).
+std::string Replaced(std::string text, const std::string& folder, const std::string& app = "")
 {
     const std::pair<const char*, std::string> names[] = {
-        {"$DIR", folder}, {"$FIXTURES", std::string(SN_FIXTURES_DIR)}};
+        {"$DIR", folder}, {"$FIXTURES", std::string(SN_FIXTURES_DIR)}, {"$APP", app}};
     for (const auto& [name, value] : names)
         for (size_t at = text.find(name); at != std::string::npos; at = text.find(name))
             text.replace(at, std::string(name).size(), value);
@@ -89,15 +90,17 @@ protected:
             Write(name, Replaced(text, Dir()));
         const std::string document = Replaced(input.document, Dir());
         capture.Take();
-        Application* application =
-            document.rfind('@', 0) == 0 ? LoadApplication(document.c_str() + 1, false)
-                                        : Load(document);
+        const bool named = document.rfind('@', 0) == 0;
+        app_ = named ? document.substr(1) : Write("app.xml", document);
+        Application* application = LoadApplication(app_.c_str(), false);
         DrawTheView();
         if (application)
             End(application);
         Messages messages = capture.Take();
         return messages;
     }
+
+    std::string app_;
 
     void DrawTheView()
     {
@@ -119,8 +122,10 @@ TEST_P(Catalogue, EndsWithItsMessages)
 #endif
     Messages expected;
     for (const std::string& message : input.expected)
-        expected.push_back(Replaced(message, Dir()));
+        expected.push_back(message);
     const Messages messages = Exercise(input);
+    for (std::string& message : expected)
+        message = Replaced(message, Dir(), app_);
     bool same = messages.size() == expected.size();
     for (size_t i = 0; same && i < messages.size(); ++i)
         same = Matches(expected[i], messages[i]);
@@ -187,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(OddDocuments, Catalogue, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(MissingFiles, Catalogue, testing::Values(
     BadInput{"Application", "@$DIR/missing.xml", {}},
-    BadInput{"Script", "<Application><Script src='$DIR/missing.lua'/></Application>", {"$DIR/app.xml:1: the script file \"$DIR/missing.lua\" cannot be read"}},
-    BadInput{"TemplateResource", "<Application><Resource type='template' src='$DIR/missing.xml'/></Application>", {"$DIR/app.xml:1: the resource file \"$DIR/missing.xml\" cannot be read"}},
+    BadInput{"Script", "<Application><Script src='$DIR/missing.lua'/></Application>", {"$APP:1: the script file \"$DIR/missing.lua\" cannot be read"}},
+    BadInput{"TemplateResource", "<Application><Resource type='template' src='$DIR/missing.xml'/></Application>", {"$APP:1: the resource file \"$DIR/missing.xml\" cannot be read"}},
     BadInput{"FontFile", "<Application><Resource type='font'><Font name='cat' file='$DIR/missing.ttf'/></Resource></Application>", {"[snRegisterFont]:font 'cat': can not load '$DIR/missing.ttf', using the system face"}},
     BadInput{"View", "<Application><Script>cat_view = CreateView('$DIR/missing.xml')</Script></Application>", {"[string \"*\"]:1: [CreateView]:\"$DIR/missing.xml\" is neither a template nor a markup file that can be read"}},
     BadInput{"Texture", ViewApplication(), {"$DIR/view.xml:1: the image file \"$DIR/missing.png\" cannot be read"}, {{"view.xml", "<View size='40,40'><Texture value='$DIR/missing.png'/></View>"}}},
@@ -214,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(ScriptErrors, Catalogue, testing::Values(
 INSTANTIATE_TEST_SUITE_P(HandlerErrors, Catalogue, testing::Values(
     BadInput{"StartupRaises", "<Application><Event><OnStartup>error('cat: startup')</OnStartup></Event></Application>", {"[string \"error('cat: startup')\"]:1: cat: startup"}},
     BadInput{"StartupSyntax", "<Application><Event><OnStartup>+</OnStartup></Event></Application>", {"[string \"+\"]:1: unexpected symbol near '+'"}},
-    BadInput{"StartupNamesNothing", "<Application><Event><OnStartup value='cat_missing'/></Event></Application>", {"$DIR/app.xml:1: the OnStartup handler \"cat_missing\" does not name a function"}},
-    BadInput{"StartupNamesANumber", "<Application><Script>cat_number = 5</Script><Event><OnStartup value='cat_number'/></Event></Application>", {"cat_number is not a function.", "$DIR/app.xml:1: the OnStartup handler \"cat_number\" does not name a function"}},
+    BadInput{"StartupNamesNothing", "<Application><Event><OnStartup value='cat_missing'/></Event></Application>", {"$APP:1: the OnStartup handler \"cat_missing\" does not name a function"}},
+    BadInput{"StartupNamesANumber", "<Application><Script>cat_number = 5</Script><Event><OnStartup value='cat_number'/></Event></Application>", {"cat_number is not a function.", "$APP:1: the OnStartup handler \"cat_number\" does not name a function"}},
     BadInput{"ExitRaises", "<Application><Event><OnExit>error('cat: exit')</OnExit></Event></Application>", {"[string \"error('cat: exit')\"]:1: cat: exit"}},
     BadInput{"ValueHandlerRaises", ViewApplication() , {}, {{"view.xml", "<View><Text id='t' value='x'><Event><OnSetValue>error('cat: set')</OnSetValue></Event></Text></View>"}}}),
     CaseName);
@@ -242,7 +247,7 @@ std::string Nested(const std::string& name, int levels)
 
 INSTANTIATE_TEST_SUITE_P(DeepNesting, Catalogue, testing::Values(
     BadInput{"HundredThousandViews", ViewApplication(), {"[View]: markup nested deeper than 256 levels is not read"}, {{"view.xml", Nested("View", 100000)}}},
-    BadInput{"HundredThousandInTheApplication", "<Application>" + Nested("Resource", 100000) + "</Application>", {"$DIR/app.xml:1: type=\"\" is neither \"font\" nor \"template\"; the resource does nothing"}}),
+    BadInput{"HundredThousandInTheApplication", "<Application>" + Nested("Resource", 100000) + "</Application>", {"$APP:1: type=\"\" is neither \"font\" nor \"template\"; the resource does nothing"}}),
     CaseName);
 
 // Hostile sizes -------------------------------------------------------------------------------
