@@ -25,8 +25,6 @@ namespace {
 
 // The popup opens and closes on this beat: several windows a minute.
 constexpr UINT kToggleMilliseconds = 5000;
-constexpr UINT_PTR kToggleTimer = 1;
-constexpr UINT_PTR kSampleTimer = 2;
 
 // The popup lives in a global of its own; a missing view file is said once and ignored.
 constexpr char kPopupScript[] = R"(
@@ -47,6 +45,8 @@ end
 
 int g_samples = 0;
 int g_taken = 0;
+// Thread timers get their identifiers from the system, not from the caller.
+UINT_PTR g_toggleTimer = 0;
 
 void CallScript(const char* function)
 {
@@ -99,7 +99,7 @@ void Sample()
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    if (timer == kToggleTimer)
+    if (timer == g_toggleTimer)
         CallScript("Toggle");
     else
         Sample();
@@ -133,8 +133,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "soak: %s gave no application\n", argv[1]);
         return 1;
     }
-    SetTimer(nullptr, kToggleTimer, kToggleMilliseconds, &OnTimer);
-    SetTimer(nullptr, kSampleTimer, interval, &OnTimer);
+    g_toggleTimer = SetTimer(nullptr, 0, kToggleMilliseconds, &OnTimer);
+    SetTimer(nullptr, 0, interval, &OnTimer);
     Sample();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
