@@ -3,12 +3,13 @@
 // are premultiplied, and the extension's insets and slices lie inside the picture.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "MemoryStream.h"
 #include "snImage.h"
+
+#include "../FuzzRequire.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ constexpr int64_t kMaxCheckedPixels = int64_t(1) << 22;
 // Bytes after each destination row that the decoder must not touch.
 constexpr int kRowGuard = 8;
 constexpr unsigned char kGuardByte = 0xA5;
-
-// A failed check names its line, so a finding says what broke.
-void Require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 void CheckFrame(snImageDecoder& decoder, int index)
 {

@@ -5,7 +5,6 @@
 // themselves or too deeply come back as the very same value.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +13,8 @@
 #include "script/DataConversion.h"
 #include "script/ScriptEngine.h"
 
+#include "../FuzzRequire.h"
+
 namespace {
 
 using namespace Sarnic;
@@ -21,15 +22,6 @@ using namespace Sarnic;
 // Deeper than the conversion goes, so its depth limit is reached.
 constexpr int kMaxBuildDepth = kMaxTableDepth + 8;
 constexpr int kMaxEntries = 16;
-
-// A failed check names its line, so a finding says what broke.
-void Require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 class Input {
 public:

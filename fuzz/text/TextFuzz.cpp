@@ -4,7 +4,6 @@
 // rectangle.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,21 +13,14 @@
 #include "snOrvix.h"
 #include "snTextRender.h"
 
+#include "../FuzzRequire.h"
+
 namespace {
 
 constexpr int32_t kCanvasWidth = 96;
 constexpr int32_t kCanvasHeight = 64;
 constexpr uint32_t kBackground = 0x80402010u; // premultiplied, half transparent
 const char* const kFonts[] = {"app.default", "tiny", "big", "styled", "unknown"};
-
-// A failed check names its line, so a finding says what broke.
-void Require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 class Input {
 public:

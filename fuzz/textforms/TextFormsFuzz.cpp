@@ -13,18 +13,11 @@
 #include "core/TextForms.h"
 #include "core/TextScan.h"
 
+#include "../FuzzRequire.h"
+
 namespace {
 
 using namespace Sarnic;
-
-// A failed check names its line, so a finding says what broke.
-void Require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 int32_t Clamp32(long long value)
 {

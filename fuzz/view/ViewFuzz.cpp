@@ -4,7 +4,6 @@
 // the view lives; nothing may crash, leak or hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -12,21 +11,14 @@
 #include "snGraphic.h"
 #include "snOrvix.h"
 
+#include "../FuzzRequire.h"
+
 namespace {
 
 constexpr int32_t kCanvasSide = 128;
 constexpr int32_t kGridStep = 9;
 
 std::set<snEngineUIObject*> reported;
-
-// A failed check names its line, so a finding says what broke.
-void Require(bool condition, int line = __builtin_LINE())
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "check failed at %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 void SNENGINE_CALL Report(const snOrvixTag* element, snEngineUIObject* object)
 {
