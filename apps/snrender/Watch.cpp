@@ -8,6 +8,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "ChildProcess.h"
 
 namespace snrender {
@@ -39,14 +43,36 @@ uint64_t Mix(uint64_t hash, uint64_t value)
     return (hash ^ value) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
 }
 
-void AddFile(const fs::path& file, TreeState& state)
+#ifdef _WIN32
+// The C library's file times on Windows count whole seconds, which misses a file saved twice
+// within one second; the system's own count is in 100 ns steps.
+bool SizeAndWriteTime(const fs::path& file, uint64_t& size, int64_t& written)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(file.wstring().c_str(), GetFileExInfoStandard, &data))
+        return false;
+    size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    written = static_cast<int64_t>((static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                   data.ftLastWriteTime.dwLowDateTime);
+    return true;
+}
+#else
+bool SizeAndWriteTime(const fs::path& file, uint64_t& size, int64_t& written)
 {
     std::error_code error;
-    const auto size = fs::file_size(file, error);
+    size = fs::file_size(file, error);
     if (error)
-        return;
-    const auto written = fs::last_write_time(file, error).time_since_epoch().count();
-    if (error)
+        return false;
+    written = fs::last_write_time(file, error).time_since_epoch().count();
+    return !error;
+}
+#endif
+
+void AddFile(const fs::path& file, TreeState& state)
+{
+    uint64_t size = 0;
+    int64_t written = 0;
+    if (!SizeAndWriteTime(file, size, written))
         return;
     ++state.files;
     state.fingerprint = Mix(state.fingerprint, std::hash<std::string>{}(file.u8string()));
