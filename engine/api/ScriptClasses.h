@@ -29,6 +29,8 @@ void RegisterViewClass();
 // elements/Image.h, elements/Text.h: the classes "Image" and "Text".
 void RegisterImageScript();
 void RegisterTextScript();
+// animation/AnimationScript.h: the four animation classes and the global table "Animation".
+void RegisterAnimationScript();
 // controllers/ListViewController.h, CheckBoxController.h: "ListView", "CheckBox".
 void RegisterListViewScript();
 void RegisterCheckBoxScript();
@@ -55,6 +57,7 @@ inline void RegisterScriptClasses()
     RegisterViewClass();
     RegisterImageScript();
     RegisterTextScript();
+    RegisterAnimationScript();
     RegisterListViewScript();
     RegisterCheckBoxScript();
     RegisterWindowScript();

@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "core/RefPtr.h"
 #include "object/Object.h"
 #include "script/Stack.h"
 
@@ -121,6 +122,18 @@ private:
             return object;
         else
             return dynamic_cast<Plain*>(object);
+    }
+};
+
+// A new engine object as a result: the script object takes a reference of its own and the
+// RefPtr gives the creator's back when the call ends, so the script object becomes the
+// object's owner (a result without class method table is pushed as nil and destroyed).
+template <typename T>
+struct Stack<RefPtr<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
+    static int Push(lua_State* state, const RefPtr<T>& value)
+    {
+        PushObject(state, value.get());
+        return 1;
     }
 };
 

@@ -22,6 +22,8 @@ void Timer::Start()
 {
     if (timerId_ == 0)
         timerId_ = ArmSystemTimer();
+    if (timerId_ != 0 && holdWhileRunning_ && !runningHold_)
+        runningHold_ = RefPtr<Timer>(this);
 }
 
 void Timer::Stop()
@@ -30,6 +32,8 @@ void Timer::Stop()
         return;
     DisarmSystemTimer();
     timerId_ = 0;
+    // Last: giving the hold back may destroy this timer.
+    runningHold_ = nullptr;
 }
 
 void Timer::SetInterval(uint32_t milliseconds)
@@ -40,6 +44,9 @@ void Timer::SetInterval(uint32_t milliseconds)
     if (timerId_ != 0) {
         DisarmSystemTimer();
         timerId_ = ArmSystemTimer();
+        // Refused by the system: stopped, so no longer held.
+        if (timerId_ == 0)
+            runningHold_ = nullptr;
     }
 }
 

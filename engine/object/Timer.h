@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/LuaObj.h"
+#include "core/RefPtr.h"
 #include "object/Creator.h"
 #include "object/Object.h"
 #include "script/Event.h"
@@ -52,11 +53,6 @@ public:
     // and "AddCallBack".
     static void RegisterMethods(int tableRef);
 
-    // Timers made by the script function Timer.CreateInstance so far. Each keeps its
-    // creation reference for the rest of the process, so that a script may start a timer
-    // and drop it: leak checks subtract them from the live engine objects.
-    static int32_t ScriptCreatedCount() { return scriptCreated_; }
-
 private:
     friend class Creator<Timer>;
 
@@ -75,8 +71,10 @@ private:
     // One tick: OnTick, then the script callback.
     void Tick();
 
-    // "CreateInstance" of the global table "Timer".
-    static Timer* CreateForScript();
+    // "CreateInstance" of the global table "Timer": the script object owns the new timer,
+    // and the timer holds itself while it runs, so that a script may start a timer and drop
+    // it. A stopped timer that no script object holds is destroyed.
+    static RefPtr<Timer> CreateForScript();
     friend void RegisterTimerScript();
 
     LuaRef callback_;
@@ -85,8 +83,9 @@ private:
     uintptr_t timerId_ = 0;
     // The hidden message-only window (an HWND) on Windows; null elsewhere.
     void* window_ = nullptr;
-
-    static inline int32_t scriptCreated_ = 0;
+    // Set for timers made by scripts: while running, the timer holds itself here.
+    bool holdWhileRunning_ = false;
+    RefPtr<Timer> runningHold_;
 };
 
 // Registers the script class "Timer" and the global table "Timer" with "CreateInstance".

@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "object/ScriptObject.h"
 #include "object/Timer.h"
 #include "script/FunctionRegistration.h"
@@ -8,23 +6,10 @@
 
 namespace Sarnic {
 
-namespace {
-
-// The timers scripts made, with their creation references: they live for the process.
-std::vector<Timer*>& ScriptCreatedTimers()
+RefPtr<Timer> Timer::CreateForScript()
 {
-    static auto* const timers = new std::vector<Timer*>();
-    return *timers;
-}
-
-} // namespace
-
-Timer* Timer::CreateForScript()
-{
-    // The script object takes a reference of its own; the creation reference stays here.
-    Timer* timer = Creator<Timer>::CreateInstance();
-    ScriptCreatedTimers().push_back(timer);
-    ++scriptCreated_;
+    RefPtr<Timer> timer = AdoptRef(Creator<Timer>::CreateInstance());
+    timer->holdWhileRunning_ = true;
     return timer;
 }
 

@@ -6,7 +6,6 @@
 
 #include "ApplicationTestSupport.h"
 #include "markup/TemplateMgr.h"
-#include "object/Timer.h"
 
 namespace Sarnic {
 namespace {
@@ -97,9 +96,7 @@ TEST_F(ApplicationLoadTest, AnEndedApplicationLeavesNoEngineObjectBehind)
 {
     Write("row.xml", R"(<View size="4,4"><View id="cell"/></View>)");
     Write("panel.xml", R"(<View id="panel" size="20,20"><View template="altRow"/></View>)");
-    // Timers that scripts make keep their creation reference for the process by design.
-    auto engineObjects = [] { return Object::LiveCount() - Timer::ScriptCreatedCount(); };
-    const int32_t before = engineObjects();
+    const int32_t before = Object::LiveCount();
     Application* application = Load(R"(
         <Application>
           <Resource type="template">
@@ -127,7 +124,7 @@ TEST_F(ApplicationLoadTest, AnEndedApplicationLeavesNoEngineObjectBehind)
     End(application);
     lua_gc(state, LUA_GCCOLLECT, 0);
     // What remains are the two templates the registry keeps for the process.
-    EXPECT_EQ(engineObjects(), before + 2);
+    EXPECT_EQ(Object::LiveCount(), before + 2);
 }
 
 } // namespace

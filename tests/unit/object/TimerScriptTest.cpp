@@ -9,7 +9,8 @@
 #include "object/ScriptObject.h"
 
 // The script class "Timer" and the global table "Timer": timers made and driven by scripts,
-// their callbacks, and their lifetime. These timers live for the process.
+// their callbacks, and their lifetime: the script object owns its timer, and a running
+// timer holds itself.
 
 namespace Sarnic {
 namespace {
@@ -45,9 +46,7 @@ protected:
 
 TEST_F(TimerScriptTest, CreateInstanceMakesATimerWithObjectAndTimerMethods)
 {
-    const int32_t made = Timer::ScriptCreatedCount();
     EXPECT_TRUE(Run("t1 = Timer.CreateInstance()").empty());
-    EXPECT_EQ(Timer::ScriptCreatedCount(), made + 1);
     EXPECT_EQ(Eval("t1:GetType()").GetString(), "Timer");
     for (const char* method : {"SetInterval", "Start", "Stop", "AddCallBack", "SetID", "GetID",
                                "CheckType", "GetType", "__gc"})
@@ -137,18 +136,48 @@ TEST_F(TimerScriptTest, ACallbackThatIsNotAFunctionIsReportedPerTick)
     Drop("t6");
 }
 
-TEST_F(TimerScriptTest, AnUnreferencedTimerTicksOnAfterAFullCollection)
+TEST_F(TimerScriptTest, AStoppedTimerThatNoScriptHoldsIsDestroyed)
 {
-    // The script object dies; the timer keeps its creation reference and its callback.
+    const int32_t before = Object::LiveCount();
+    for (const char* script : {"local t = Timer.CreateInstance() t:SetInterval(10)",
+                               "local t = Timer.CreateInstance() t:Start() t:Stop()",
+                               "local t = Timer.CreateInstance() t:Start() t:Start() t:Stop()",
+                               "local t = Timer.CreateInstance() t:Start() t:SetInterval(20)"
+                               " t:Stop()"}) {
+        Run(script);
+        lua_gc(state, LUA_GCCOLLECT, 0);
+        EXPECT_EQ(Object::LiveCount(), before) << script;
+    }
+}
+
+TEST_F(TimerScriptTest, AnUnreferencedRunningTimerTicksOnUntilItStops)
+{
+    const int32_t before = Object::LiveCount();
     Run("ticks7 = 0 seen7 = setmetatable({}, {__mode = 'v'})"
-        " local function start() local t = Timer.CreateInstance() seen7[1] = t"
-        "   t:SetInterval(10) t:Start()"
-        "   t:AddCallBack(function() if ticks7 then ticks7 = ticks7 + 1 end end) end"
-        " start() collectgarbage('collect') collectgarbage('collect')");
+        " t7 = Timer.CreateInstance() seen7[1] = t7 t7:SetInterval(10)"
+        " t7:AddCallBack(function() ticks7 = ticks7 + 1 end) t7:Start()");
+    Timer* timer = Global("t7");
+    Run("t7 = nil collectgarbage('collect') collectgarbage('collect')");
     EXPECT_TRUE(Eval("seen7[1] == nil").ToBoolean()) << "the script object was not collected";
+    // Only the running timer holds itself, with its callback.
+    EXPECT_EQ(Object::LiveCount(), before + 1);
     ASSERT_TRUE(RunUntil("ticks7 >= 3"));
-    // It ticks for the rest of the process; its callback goes quiet.
-    Run("ticks7 = nil");
+    timer->Stop();
+    EXPECT_EQ(Object::LiveCount(), before);
+    Run("ticks7 = nil seen7 = nil");
+}
+
+TEST_F(TimerScriptTest, ATimerThatStopsItselfInItsCallbackIsDestroyedAfterTheTick)
+{
+    // The callback holds the timer only through the global it clears.
+    const int32_t before = Object::LiveCount();
+    Run("t8 = Timer.CreateInstance() t8:SetInterval(10)"
+        " t8:AddCallBack(function() t8:Stop() t8:AddCallBack(nil) t8 = nil done8 = true end)"
+        " t8:Start()");
+    ASSERT_TRUE(RunUntil("done8 == true"));
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(Object::LiveCount(), before);
+    Run("done8 = nil");
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "AnimationManagerEnvironment.h"
+#include "AnimationTestSupport.h"
+
+namespace Sarnic::Test {
+
+void TickManager(int n)
+{
+    AnimationManager& manager = AnimationManager::Instance();
+    for (int i = 0; i < n; ++i) {
+        // A stopped system timer sends no ticks.
+        if (manager.IsTicking())
+            manager.OnTick(&manager.GetTimer());
+    }
+}
+
+} // namespace Sarnic::Test
