@@ -39,6 +39,22 @@ bool Controller::Detach(View* view)
 
 void Controller::LoadAttributes(const SNData&) {}
 
+void Controller::Attached()
+{
+    if (View* tip = GetToolTipView())
+        toolTips_->Prepare(tip);
+}
+
+View* Controller::GetToolTipView()
+{
+    if (!view_)
+        return nullptr;
+    View* tip = view_->GetChildView(kToolTipId);
+    if (tip && !toolTips_)
+        toolTips_ = AdoptRef(ToolTips::CreateInstance());
+    return tip;
+}
+
 bool Controller::HasSkin(const char* id) const
 {
     return SkinOf(view_, id) != nullptr;
@@ -83,14 +99,20 @@ void Controller::RelayMouseUp(const UIObject* sender, const SNPoint& point, unsi
 
 void Controller::RelayMouseMove(const UIObject* sender, const SNPoint& point)
 {
-    if (FromView(sender))
-        ViewMouseMove(point);
+    if (!FromView(sender))
+        return;
+    if (GetToolTipView())
+        toolTips_->SetPoint(point);
+    ViewMouseMove(point);
 }
 
 void Controller::RelayMouseHover(const Object* sender)
 {
-    if (FromView(sender))
-        ViewMouseHover();
+    if (!FromView(sender))
+        return;
+    if (View* tip = GetToolTipView())
+        toolTips_->Show(tip);
+    ViewMouseHover();
 }
 
 void Controller::RelayMouseEnter(const Object* sender)
@@ -101,8 +123,11 @@ void Controller::RelayMouseEnter(const Object* sender)
 
 void Controller::RelayMouseLeave(const Object* sender)
 {
-    if (FromView(sender))
-        ViewMouseLeave();
+    if (!FromView(sender))
+        return;
+    if (View* tip = GetToolTipView())
+        toolTips_->Hide(tip);
+    ViewMouseLeave();
 }
 
 void Controller::RelayMoved(const UIObject* sender, const SNPoint& oldPos, const SNPoint& newPos)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controllers/ToolTips.h"
 #include "core/Geometry.h"
+#include "core/RefPtr.h"
 #include "core/SNData.h"
 #include "object/ViewParts.h"
 
@@ -25,6 +27,10 @@ using Type::SNSize;
 // events only when no child took the input, so a child that must not hide the input from
 // the controller has to be transparent. Handlers bound in markup run before the hooks,
 // since the controller subscribes after the view's "Event" elements were read.
+//
+// Every controlled view gets a tool tip when it has a child view with the id "ToolTips":
+// the controller prepares it when attached, and passes the pointer's moves, rests (hover)
+// and leaving to its ToolTips before the hooks run.
 class Controller : public ViewController {
 public:
     // The base class's type name, also the name of the markup element.
@@ -44,6 +50,13 @@ public:
     // The attributes of the "Controller" element except "type", as strings by name.
     virtual void LoadAttributes(const SNData& attributes);
 
+    // The id of the child view that is the view's tool tip.
+    static constexpr char kToolTipId[] = "ToolTips";
+    // The view's "ToolTips" child, or null (also without a view). The first time it is
+    // found, the controller makes its ToolTips.
+    View* GetToolTipView();
+    ToolTips* GetToolTips() const { return toolTips_.get(); }
+
 protected:
     explicit Controller(const char* typeName) : ViewController(typeName) {}
     ~Controller() override = default;
@@ -59,8 +72,9 @@ protected:
     virtual void ViewMouseLeave() {}
     virtual void ViewMoved(const SNPoint& /*oldPos*/, const SNPoint& /*newPos*/) {}
     virtual void ViewResized(const SNSize& /*oldSize*/, const SNSize& /*newSize*/) {}
-    // After Attach; overrides run the base first. The view's parts exist by now.
-    virtual void Attached() {}
+    // After Attach; overrides run the base first, which prepares the tool tip. The view's
+    // parts exist by now.
+    virtual void Attached();
 
     // Skins -------------------------------------------------------------------------------
 
@@ -99,6 +113,7 @@ private:
     void UnlockViewUpdate() const;
 
     View* view_ = nullptr;
+    RefPtr<ToolTips> toolTips_;
 };
 
 template <typename Apply>
