@@ -139,6 +139,14 @@ public:
     // The root repaints the root rectangle of every floating view below.
     void InvalidateFloatingDescendants();
 
+    // Dragging ----------------------------------------------------------------------------
+
+    // Draws the view into a transparent canvas of its size and drags that picture out of
+    // the engine, the point (x, y) of the picture under the pointer, offering the text (null
+    // for none) to the drop target. Returns when the drag ended; without drag and drop on
+    // the system nothing happens after the drawing.
+    void DragOut(int32_t x, int32_t y, const char* text);
+
     // Hit testing (points in this view's coordinates) --------------------------------------
 
     // The topmost visible child under the point; at the root, floating views come first.

@@ -5,6 +5,7 @@
 #include "object/View.h"
 #include "object/ViewParts.h"
 #include "script/FunctionRegistration.h"
+#include "script/LenientArguments.h"
 #include "script/Registration.h"
 #include "script/ScriptEngine.h"
 
@@ -40,6 +41,12 @@ int ViewIndex(lua_State* state)
     return 1;
 }
 
+// "DragOut" (view, x, y, text): missing numbers count as 0, a missing text as none.
+void DragOutForScript(View* self, LenientInteger x, LenientInteger y, LenientText text)
+{
+    self->DragOut(x.value, y.value, text.text);
+}
+
 } // namespace
 
 void View::RegisterMethods(int tableRef)
@@ -60,6 +67,7 @@ void View::RegisterMethods(int tableRef)
                                  Def("HitTest", &View::HitTest),
                                  Def("LockUpdate", &View::LockUpdate),
                                  Def("UnlockUpdate", &View::UnlockUpdate),
+                                 DefWrapper("DragOut", &DragOutForScript),
                                  DefLua("__index", &ViewIndex)));
 }
 

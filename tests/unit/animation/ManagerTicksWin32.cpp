@@ -1,5 +1,6 @@
 #include "AnimationManagerEnvironment.h"
 #include "AnimationTestSupport.h"
+#include "object/Timer.h"
 
 namespace Sarnic::Test {
 
