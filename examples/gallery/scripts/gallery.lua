@@ -37,6 +37,7 @@ local function Tick()
   if ticks == 1 then
     Controls.Show()
     main:ShowWindow()
+    Motion.Show()
   end
   local seconds = ticks * TICK_MS / 1000
   Find(main, "timer", "clock"):SetValue(string.format("%.1f s", seconds))
@@ -61,6 +62,7 @@ function Gallery.Start()
   end
   Gallery.desktop:ShowWindow()
   Controls.Start()
+  Motion.Create()
   Gallery.timer = Timer.CreateInstance()
   Gallery.timer:SetInterval(TICK_MS)
   Gallery.timer:AddCallBack(Tick)
