@@ -284,24 +284,34 @@ RECT RectOf(HWND window)
     return r;
 }
 
-// The container of the fixture shows its root at (120, 80), 200 x 100; a script starts the
-// drag when the root is pressed. The drop target window lies at (600, 300), 200 x 200.
+// The container of the fixture shows its root at (120, 80), 200 x 100, with a child view at
+// (100, 20), 80 x 60 (a press on the root's background would move the window); a script
+// starts the drag when the child is pressed. The drop target window lies at (600, 300),
+// 200 x 200.
 class DragDropTest : public ContainerFixture {
 protected:
-    static constexpr POINT kPress{220, 140};
+    static constexpr POINT kPress{240, 120};
     static constexpr POINT kTargetCenter{700, 400};
     static constexpr POINT kHot{10, 5};
+
+    // The drop target's side needs OLE (RegisterDragDrop); starting it is slow under Wine.
+    static void SetUpTestSuite() { OleInitialize(nullptr); }
+    static void TearDownTestSuite() { OleUninitialize(); }
 
     void SetUp() override
     {
         ContainerFixture::SetUp();
         state = ScriptEngine::Instance().GetState();
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
         SetDragRunner(&RunDragDrop);
         RegisterViewClass();
-        PushObject(state, root);
-        lua_setglobal(state, "dragRoot");
-        target_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 600,
+        handle_ = View::CreateInstance();
+        handle_->SetSize(SNSize(80, 60), false);
+        handle_->SetMargin(SNRect(100, 20, 0, 0));
+        root->AddChild(handle_);
+        handle_->Release();
+        PushObject(state, handle_);
+        lua_setglobal(state, "dragHandle");
+        target_ = CreateWindowExW(WS_EX_TOPMOST, TargetClass(), L"", WS_POPUP | WS_VISIBLE, 600,
                                   300, 200, 200, nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(target_);
         ASSERT_EQ(RegisterDragDrop(target_, &dropTarget), S_OK);
@@ -313,20 +323,22 @@ protected:
     {
         RevokeDragDrop(target_);
         DestroyWindow(target_);
-        Run("dragRoot = nil dragged = nil");
+        Run("dragHandle = nil dragged = nil");
         SetDragRunner(nullptr);
         lua_gc(state, LUA_GCCOLLECT, 0);
         EXPECT_TRUE(capture.Take().empty());
         ContainerFixture::TearDown();
-        OleUninitialize();
     }
 
-    // Presses the root, which runs the script's drag; answers once the press returned.
+    // Presses the child, which runs the script's drag; answers once the press returned.
+    // Each press lands a little further right: a second press on the same spot would be a
+    // double click.
     void PressAndDrag(const char* dragCall, std::vector<std::function<void()>> steps)
     {
-        Run(std::string("dragged = false dragRoot:SetEvent('OnMouseDown', function(v) ") +
+        const int x = kPress.x + 10 * presses_++;
+        Run(std::string("dragged = false dragHandle:SetEvent('OnMouseDown', function(v) ") +
             dragCall + " dragged = true end)");
-        MoveMouseTo(kPress.x, kPress.y);
+        MoveMouseTo(x, kPress.y);
         PumpMessages();
         DragScript script(std::move(steps));
         LeftButton(true);
@@ -347,8 +359,8 @@ protected:
         const RECT r = RectOf(drag.window);
         EXPECT_EQ(r.left, cursor.x - kHot.x);
         EXPECT_EQ(r.top, cursor.y - kHot.y);
-        EXPECT_EQ(r.right - r.left, 200);
-        EXPECT_EQ(r.bottom - r.top, 100);
+        EXPECT_EQ(r.right - r.left, 80);
+        EXPECT_EQ(r.bottom - r.top, 60);
         EXPECT_TRUE(GetWindowLongW(drag.window, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     }
 
@@ -369,6 +381,20 @@ protected:
                 [] { LeftButton(false); }};
     }
 
+    // A plain window class: a static control would answer HTTRANSPARENT to hit tests and so
+    // never be the window under the pointer.
+    static const wchar_t* TargetClass()
+    {
+        static const ATOM atom = [] {
+            WNDCLASSW c = {};
+            c.lpfnWndProc = &DefWindowProcW;
+            c.hInstance = GetModuleHandleW(nullptr);
+            c.lpszClassName = L"SnDropTargetTest";
+            return RegisterClassW(&c);
+        }();
+        return atom ? L"SnDropTargetTest" : L"";
+    }
+
     void Run(const std::string& text) { ScriptEngine::Instance().RunString("", text.c_str()); }
     bool Dragged()
     {
@@ -383,24 +409,31 @@ protected:
     TestDropTarget dropTarget;
     HWND target_ = nullptr;
     HWND image_ = nullptr;
+    View* handle_ = nullptr; // the root's child
+    int presses_ = 0;
 };
 
-TEST_F(DragDropTest, AScriptedDragDropsTheBlockOnTheTarget)
+TEST_F(DragDropTest, ScriptedDragsDropTheBlockOnTheTarget)
 {
-    PressAndDrag("v:DragOut(10, 5, 'abc')", DropOnTarget());
-    EXPECT_EQ(dropTarget.log, "enter;drop;");
-    EXPECT_EQ(dropTarget.dropped, DragBlock::Build("abc"));
-    EXPECT_EQ(dropTarget.dropped.size(), 36u);
-    EXPECT_EQ(dropTarget.contentAspect, DV_E_DVASPECT);
-    ExpectDragOver();
-}
-
-TEST_F(DragDropTest, WithoutATextTheBlockEndsWithOneZero)
-{
-    PressAndDrag("v:DragOut(10, 5)", DropOnTarget());
-    ASSERT_EQ(dropTarget.dropped.size(), 33u);
-    EXPECT_EQ(dropTarget.dropped.back(), 0);
-    ExpectDragOver();
+    struct Case {
+        const char* call;
+        const char* text;
+        size_t size;
+    };
+    const Case cases[] = {
+        {"v:DragOut(10, 5, 'abc')", "abc", 36},
+        {"v:DragOut(10, 5)", nullptr, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        dropTarget.log.clear();
+        PressAndDrag(c.call, DropOnTarget());
+        EXPECT_EQ(dropTarget.log, "enter;drop;");
+        EXPECT_EQ(dropTarget.dropped, DragBlock::Build(c.text));
+        EXPECT_EQ(dropTarget.dropped.size(), c.size);
+        EXPECT_EQ(dropTarget.contentAspect, DV_E_DVASPECT);
+        ExpectDragOver();
+    }
 }
 
 TEST_F(DragDropTest, EscapeCancels)
