@@ -429,8 +429,8 @@ TEST_F(PixelBudget, OneFileBeyondTheBudgetIsRefusedWithAMessage)
 // one of them is destroyed.
 TEST_F(PixelBudget, DecodersTogetherStayWithinTheBudget)
 {
-    auto first = std::make_unique<OpenImage>("big-palette.png");
-    OpenImage second("big-palette.png");
+    auto first = std::make_unique<OpenImage>("big/big-palette.png");
+    OpenImage second("big/big-palette.png");
     ASSERT_EQ(first->Decoder().width, 8192);
     ASSERT_EQ(second.Decoder().width, 8192);
     EXPECT_TRUE(g_imageMessages.empty());
