@@ -16,6 +16,21 @@ namespace Sarnic::Test {
 namespace {
 
 using Windows::RichEditTextHost;
+}
+
+// What the text services know of their layout, for aiming the mouse.
+class RichEditProbe {
+public:
+    // The top-left corner of the character in field coordinates.
+    static POINT PosFromChar(RichEditTextHost& host, int index)
+    {
+        POINTL at{-1, -1};
+        host.Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), index);
+        return POINT{at.x, at.y};
+    }
+};
+
+namespace {
 
 // The field stands right of the fixture's box, in the root's coordinates.
 constexpr SNRect kFieldRect{70, 10, 190, 60};
@@ -39,8 +54,9 @@ protected:
     RefPtr<RichEdit> MakeField()
     {
         auto made = AdoptRef(Creator<RichEdit>::CreateInstance());
-        made->SetRect(kFieldRect, true);
+        // Placed once it has a parent: AddChild anchors a child by its margins.
         root->AddChild(made.get());
+        made->SetRect(kFieldRect, true);
         made->Activate();
         return made;
     }
@@ -102,6 +118,56 @@ TEST_F(RichEditWindowTest, AFocusedFieldDeletedFromItsViewGetsNoMoreKeys)
     EXPECT_EQ(field->GetText(), "a");
     EXPECT_FALSE(Host()->IsFocused());
     EXPECT_EQ(InputFocus::GetFocusObject(container), nullptr);
+}
+
+TEST_F(RichEditWindowTest, DragSelectsTheTextUnderTheMouse)
+{
+    field->SetText("hello world");
+    struct Drag {
+        int from, to;
+        const char* selection;
+    };
+    // Forwards, and backwards from the end of the text to the start of "world".
+    for (const Drag& drag : {Drag{0, 5, "0,5"}, Drag{11, 6, "6,11"}}) {
+        const POINT from = RichEditProbe::PosFromChar(*Host(), drag.from);
+        const POINT to = RichEditProbe::PosFromChar(*Host(), drag.to);
+        const int y = kFieldRect.top + from.y + 4;
+        SendMouse(hwnd, WM_LBUTTONDOWN, kFieldRect.left + from.x, y, MK_LBUTTON);
+        EXPECT_EQ(Selection(), std::to_string(drag.from) + "," + std::to_string(drag.from));
+        SendMouse(hwnd, WM_MOUSEMOVE, kFieldRect.left + to.x, y, MK_LBUTTON);
+        SendMouse(hwnd, WM_LBUTTONUP, kFieldRect.left + to.x, y);
+        EXPECT_EQ(Selection(), drag.selection) << drag.from << " to " << drag.to;
+        // A move with the button up selects nothing more.
+        SendMouse(hwnd, WM_MOUSEMOVE, kFieldRect.left + from.x, y);
+        EXPECT_EQ(Selection(), drag.selection);
+    }
+}
+
+TEST_F(RichEditWindowTest, ScreenPointsMapThroughTheFieldsPlaceInTheWindow)
+{
+    // Nested in a panel: the field's place in the root counts, not the one in its parent.
+    auto panel = AdoptRef(RecordingView::CreateInstance());
+    root->AddChild(panel.get());
+    panel->SetRect(SNRect(30, 20, 190, 90), true);
+    root->DeleteChild(field.get());
+    panel->AddChild(field.get());
+    field->SetRect(SNRect(40, 10, 140, 40), true);
+    ShowAndPaint();
+    const RECT window = WindowRect();
+    const POINT onScreen{window.left + 30 + 40 + 5, window.top + 20 + 10 + 6};
+    POINT p = onScreen;
+    EXPECT_TRUE(Host()->TxScreenToClient(&p));
+    EXPECT_EQ(p.x, 5);
+    EXPECT_EQ(p.y, 6);
+    EXPECT_TRUE(Host()->TxClientToScreen(&p));
+    EXPECT_EQ(p.x, onScreen.x);
+    EXPECT_EQ(p.y, onScreen.y);
+    // Taken out of the window's tree, the panel is a root that no window shows.
+    root->DeleteChild(panel.get());
+    p = onScreen;
+    EXPECT_FALSE(Host()->TxScreenToClient(&p));
+    EXPECT_EQ(p.x, onScreen.x);
+    EXPECT_EQ(p.y, onScreen.y);
 }
 
 TEST_F(RichEditWindowTest, ReadOnlyFieldsAndLimitsKeepTheText)
