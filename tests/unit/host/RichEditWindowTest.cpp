@@ -230,6 +230,31 @@ TEST_F(RichEditWindowTest, OnlyWebAndMailLinksAreHandedToTheShell)
     Windows::LinkOpener::SetShellExecute(previous);
 }
 
+TEST_F(RichEditWindowTest, APressOnATypedLinkOpensOnlyWebLinks)
+{
+    const auto previous = Windows::LinkOpener::SetShellExecute(&RecordOpen);
+    openCount = 0;
+    field->SetAutoURLDetect(true);
+    // The text services detect links in what is typed (not in TxSetText under Wine).
+    Click(5, 5);
+    Type("go https://example.com/a now file://c:/x.exe end");
+    DebugCapture capture;
+    auto pressOn = [&](int index) {
+        const POINT at = RichEditProbe::PosFromChar(*Host(), index);
+        SendMouse(hwnd, WM_MOUSEMOVE, kFieldRect.left + at.x + 2, kFieldRect.top + at.y + 4);
+        Click(at.x + 2, at.y + 4);
+    };
+    pressOn(8);
+    EXPECT_EQ(openCount, 1);
+    EXPECT_EQ(openedLink, u"https://example.com/a open");
+    pressOn(33);
+    EXPECT_EQ(openCount, 1);
+    const auto messages = capture.Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("file://c:/x.exe"), std::string::npos) << messages[0];
+    Windows::LinkOpener::SetShellExecute(previous);
+}
+
 TEST_F(RichEditWindowTest, AddTextInsertsFormattedTextAfterTheCaret)
 {
     field->SetText("ab");
