@@ -8,6 +8,7 @@
 #include "core/RefPtr.h"
 #include "core/Utf.h"
 #include "elements/InputFocus.h"
+#include "elements/ScrollBar.h"
 #include "elements/win32/LinkOpener.h"
 #include "elements/win32/RichEditTextHost.h"
 #include "object/RootViewMgr.h"
@@ -168,6 +169,42 @@ TEST_F(RichEditWindowTest, ScreenPointsMapThroughTheFieldsPlaceInTheWindow)
     EXPECT_FALSE(Host()->TxScreenToClient(&p));
     EXPECT_EQ(p.x, onScreen.x);
     EXPECT_EQ(p.y, onScreen.y);
+}
+
+TEST_F(RichEditWindowTest, TheScrollBarFollowsTheTextAndScrollsIt)
+{
+    ScrollBar& bar = *field->GetScrollBar();
+    ASSERT_TRUE(AddScrollBarBeside(*root, bar, *field));
+    field->EnableScrollbar(true);
+    field->SetText("short");
+    EXPECT_EQ(bar.GetRange(), 0);
+    std::string lines;
+    for (int i = 1; i <= 20; ++i)
+        lines += "line " + std::to_string(i) + "\r";
+    field->SetText(lines.c_str());
+    // The thumb covers the field's height of the laid-out text, from its top.
+    const int page = kFieldRect.Height();
+    ASSERT_GT(bar.GetRange(), 3 * page);
+    EXPECT_EQ(bar.GetStart(), 0);
+    EXPECT_EQ(bar.GetEnd(), page);
+    DebugCapture capture;
+    EventLog log(*field);
+    // The down arrow scrolls a line, the track under the thumb a page; the thumb shows
+    // how far the text moved, and the field is drawn again at once.
+    const SNRect down = bar.GetDownArrowRect();
+    const int x = down.left + 5 - kFieldRect.left;
+    Click(x, down.top + 5 - kFieldRect.top);
+    const int line = -RichEditProbe::PosFromChar(*Host(), 0).y;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(bar.GetStart(), line);
+    EXPECT_EQ(bar.GetEnd(), line + page);
+    EXPECT_NE(log.Take().find("inv 0,0,120,50;"), std::string::npos);
+    Click(x, bar.GetTrackRect().bottom - 2 - kFieldRect.top);
+    EXPECT_EQ(-RichEditProbe::PosFromChar(*Host(), 0).y, line + page);
+    EXPECT_EQ(bar.GetStart(), line + page);
+    EXPECT_NE(log.Take().find("inv 0,0,120,50;"), std::string::npos);
+    for (const std::string& message : capture.Take())
+        EXPECT_EQ(message.rfind("TxScrollWindowEx() 0 -", 0), 0u) << message;
 }
 
 TEST_F(RichEditWindowTest, ReadOnlyFieldsAndLimitsKeepTheText)
