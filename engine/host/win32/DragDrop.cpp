@@ -16,6 +16,7 @@ namespace {
 
 // The thread's one drag; the hook serves the same thread.
 DragState g_drag;
+DragLoopCall g_dragLoop = &DoDragDrop;
 
 // Moves the image with the pointer; the record's point is in screen coordinates.
 LRESULT CALLBACK DragHook(int code, WPARAM message, LPARAM record)
@@ -76,9 +77,9 @@ HWND ShowImage(snGraphicCanvas* image, int32_t width, int32_t height)
 void Drag(COleDataObject& data, COleDropSource& source)
 {
     DWORD effect = 0;
-    if (DoDragDrop(&data, &source, DROPEFFECT_MOVE, &effect) == CO_E_NOTINITIALIZED) {
+    if (g_dragLoop(&data, &source, DROPEFFECT_MOVE, &effect) == CO_E_NOTINITIALIZED) {
         OleInitialize(nullptr);
-        DoDragDrop(&data, &source, DROPEFFECT_MOVE, &effect);
+        g_dragLoop(&data, &source, DROPEFFECT_MOVE, &effect);
     }
 }
 
@@ -87,6 +88,11 @@ void Drag(COleDataObject& data, COleDropSource& source)
 const DragState& CurrentDragState()
 {
     return g_drag;
+}
+
+void SetDragLoopCall(DragLoopCall call)
+{
+    g_dragLoop = call ? call : &DoDragDrop;
 }
 
 void RunDragDrop(snGraphicCanvas* image, int32_t hotX, int32_t hotY, int32_t width,

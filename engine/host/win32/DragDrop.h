@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/win32/WinApi.h"
+#include "host/win32/OleHeaders.h"
 
 struct snGraphicCanvas;
 
@@ -18,6 +18,11 @@ struct DragState {
 };
 
 const DragState& CurrentDragState();
+
+// The call that runs OLE's drag loop, DoDragDrop's own signature. Tests put a stand-in in
+// its place to give the answers Wine never gives; null puts DoDragDrop back.
+using DragLoopCall = HRESULT(STDAPICALLTYPE*)(IDataObject*, IDropSource*, DWORD, DWORD*);
+void SetDragLoopCall(DragLoopCall call);
 
 // Drags the image out of the engine with OLE drag and drop and returns when it was dropped
 // (left button released) or cancelled (Escape). The data is the drag block of the text in

@@ -1,10 +1,12 @@
 // Drag and drop under Windows: the data object's and the drop source's answers, and whole
 // drags started by a script through a window container, driven by synthetic mouse input,
-// onto a drop target registered with RegisterDragDrop.
+// onto a drop target registered with RegisterDragDrop; and OLE's initialisation on demand,
+// through a stand-in for DoDragDrop that gives the answer Wine never gives.
 #include "host/win32/DragDrop.h"
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -468,6 +470,90 @@ TEST_F(DragDropTest, ManyDragsLeaveNoHandlesBehind)
     EXPECT_EQ(after.user, before.user);
     DeleteCanvas(image);
     ExpectDragOver();
+}
+
+// OLE's initialisation on demand -----------------------------------------------------------
+
+// Whether OLE is initialised on the calling thread; the probe leaves the thread as it was.
+bool OleReadyHere()
+{
+    const HRESULT probe = OleInitialize(nullptr);
+    if (SUCCEEDED(probe))
+        OleUninitialize();
+    return probe == S_FALSE;
+}
+
+// A stand-in for DoDragDrop that answers from a list and notes what each call found.
+struct LoopCall {
+    bool oleReady;
+    IDataObject* data;
+    IDropSource* source;
+    DWORD effects;
+};
+
+class StandInLoop {
+public:
+    static std::vector<LoopCall> calls;
+    static std::vector<HRESULT> answers;
+
+    static HRESULT STDAPICALLTYPE Run(IDataObject* data, IDropSource* source, DWORD effects,
+                                      DWORD* effect)
+    {
+        calls.push_back({OleReadyHere(), data, source, effects});
+        *effect = DROPEFFECT_NONE;
+        return calls.size() <= answers.size() ? answers[calls.size() - 1] : E_UNEXPECTED;
+    }
+};
+std::vector<LoopCall> StandInLoop::calls;
+std::vector<HRESULT> StandInLoop::answers;
+
+// Each drag runs on a thread of its own, where OLE starts uninitialised.
+TEST(DragDropOleTest, AnUninitialisedThreadGetsOleAndOneRetry)
+{
+    struct Case {
+        const char* name;
+        std::vector<HRESULT> answers;
+        size_t calls;
+        bool oleAfter;
+    };
+    const Case cases[] = {
+        {"retried once OLE is up", {CO_E_NOTINITIALIZED, DRAGDROP_S_DROP}, 2, true},
+        {"no second retry", {CO_E_NOTINITIALIZED, CO_E_NOTINITIALIZED}, 2, true},
+        {"a drop needs nothing more", {DRAGDROP_S_DROP}, 1, false},
+        {"another failure ends the drag", {E_OUTOFMEMORY}, 1, false},
+    };
+    snGraphicCanvas* image = CreateCanvas(40, 30, 0);
+    Windows::SetDragLoopCall(&StandInLoop::Run);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInLoop::calls.clear();
+        StandInLoop::answers = c.answers;
+        bool oleAfter = false;
+        std::thread([&] {
+            RunDragDrop(image, 3, 3, 40, 30, "abc");
+            oleAfter = OleReadyHere();
+            if (oleAfter)
+                OleUninitialize();
+        }).join();
+        const std::vector<LoopCall>& calls = StandInLoop::calls;
+        ASSERT_EQ(calls.size(), c.calls);
+        EXPECT_FALSE(calls[0].oleReady);
+        for (const LoopCall& call : calls) {
+            EXPECT_EQ(call.effects, static_cast<DWORD>(DROPEFFECT_MOVE));
+            EXPECT_EQ(call.data, calls[0].data) << "the same arguments once more";
+            EXPECT_EQ(call.source, calls[0].source);
+        }
+        if (calls.size() > 1) {
+            EXPECT_TRUE(calls[1].oleReady);
+        }
+        EXPECT_EQ(oleAfter, c.oleAfter) << "OLE stays initialised on the thread";
+        const Windows::DragState& drag = CurrentDragState();
+        EXPECT_FALSE(drag.running);
+        EXPECT_EQ(drag.hook, nullptr);
+        EXPECT_EQ(drag.window, nullptr);
+    }
+    Windows::SetDragLoopCall(nullptr);
+    DeleteCanvas(image);
 }
 
 } // namespace
