@@ -44,7 +44,7 @@ View* NewView(int32_t x, int32_t y, int32_t w, int32_t h)
 }
 
 // Unions the root's invalidations, as a window container collects its dirty rectangle.
-class DirtyArea {
+class DirtyArea : public Subscriber {
 public:
     explicit DirtyArea(View& root) : root_(root)
     {

@@ -5,6 +5,7 @@
 #include "core/RefPtr.h"
 #include "core/SNData.h"
 #include "object/ViewParts.h"
+#include "script/Subscriber.h"
 
 namespace Sarnic {
 
@@ -31,7 +32,7 @@ using Type::SNSize;
 // Every controlled view gets a tool tip when it has a child view with the id "ToolTips":
 // the controller prepares it when attached, and passes the pointer's moves, rests (hover)
 // and leaving to its ToolTips before the hooks run.
-class Controller : public ViewController {
+class Controller : public ViewController, public Subscriber {
 public:
     // The base class's type name, also the name of the markup element.
     static constexpr char TypeName[] = "Controller";

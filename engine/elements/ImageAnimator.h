@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <set>
 
+#include "script/Subscriber.h"
+
 namespace Sarnic {
 
 class Image;
@@ -18,7 +20,7 @@ class Timer;
 // Made on first use and never destroyed: images owned by process-wide objects may leave it
 // while the process ends, after function-local statics (the loop that carries the timer
 // among them) are gone.
-class ImageAnimator {
+class ImageAnimator : public Subscriber {
 public:
     static ImageAnimator& Instance();
 

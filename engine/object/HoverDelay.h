@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "object/HoverTracker.h"
+#include "script/Subscriber.h"
 
 namespace Sarnic {
 
@@ -11,7 +12,7 @@ class Timer;
 
 // The hover tracker's delay on a real timer: a Timer of 200 ms whose tick fires the
 // tracker's hover. The tracker starts and stops it (HoverTracker::SetTimer).
-class HoverDelay final : public HoverTracker::DelayTimer {
+class HoverDelay final : public HoverTracker::DelayTimer, public Subscriber {
 public:
     // How long the mouse rests on an object before its hover.
     static constexpr uint32_t kHoverDelay = 200;

@@ -9,6 +9,7 @@
 #include "core/Geometry.h"
 #include "core/LuaObj.h"
 #include "core/SNData.h"
+#include "script/Subscriber.h"
 
 struct lua_State;
 
@@ -37,7 +38,7 @@ struct BindingSlot {
 // event name one slot record, and while a record exists the binder's delivery function is
 // attached to the owner's event of that name. Nothing is checked when a binding is made;
 // what does not resolve or fails is found, and reported, at delivery.
-class ObjectBinder {
+class ObjectBinder : public Subscriber {
 public:
     ObjectBinder(const ObjectBinder&) = delete;
     ObjectBinder& operator=(const ObjectBinder&) = delete;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
+
+#include "script/Subscriber.h"
 
 namespace Sarnic {
 
@@ -12,20 +15,26 @@ template <typename Signature>
 class Delegate;
 
 // One handler of an event: an object and a member function of its class that takes the
-// event's parameters. Two delegates are equal when they name the same object and the same
+// event's parameters. The object is a Subscriber, so the event forgets the delegate when the
+// object is destroyed. Two delegates are equal when they name the same object and the same
 // member function, so an event can refuse duplicates and remove exactly one handler.
 template <typename... Args>
 class Delegate<void (EmptyType::*)(Args...)> {
 public:
     template <typename C>
-    Delegate(C* object, void (C::*method)(Args...)) : object_(object), invoke_(&Invoke<C>)
+    Delegate(C* object, void (C::*method)(Args...))
+        : object_(object), subscriber_(object), invoke_(&Invoke<C>)
     {
+        static_assert(std::is_base_of_v<Subscriber, C>,
+                      "an event handler's class derives from Subscriber");
         static_assert(sizeof(method) <= sizeof(method_),
                       "a member-function pointer is two words in the Itanium ABI");
         std::memcpy(method_, &method, sizeof(method));
     }
 
     void operator()(Args... args) const { invoke_(object_, method_, args...); }
+
+    Subscriber* GetSubscriber() const { return subscriber_; }
 
     bool operator==(const Delegate& other) const
     {
@@ -48,6 +57,7 @@ private:
     }
 
     void* object_;
+    Subscriber* subscriber_;
     Invoker invoke_;
     // Zero-filled before the pointer is copied in, so equality may compare every byte.
     alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};

@@ -18,8 +18,9 @@ class Event;
 // Handlers may add and remove handlers of the same event, and may destroy the event's owner,
 // while it is being raised: a removed handler is never called again, a handler added during
 // a raise is first called by the next raise, and a raise whose event was destroyed stops.
+// A destroyed subscriber leaves every event it is attached to (Subscriber).
 template <typename... Args>
-class Event<void (EmptyType::*)(Args...)> {
+class Event<void (EmptyType::*)(Args...)> : private EventSource {
 public:
     using DelegateType = Delegate<void (EmptyType::*)(Args...)>;
 
@@ -31,6 +32,12 @@ public:
     {
         for (RaiseFrame* frame = raising_; frame; frame = frame->outer)
             frame->eventAlive = false;
+        if (!handlers_)
+            return;
+        for (const Entry& entry : *handlers_) {
+            if (!entry.removed)
+                entry.delegate.GetSubscriber()->Left(this);
+        }
     }
 
     // Appends the delegate unless an equal one is attached.
@@ -38,8 +45,10 @@ public:
     {
         if (!handlers_)
             handlers_ = std::make_unique<std::vector<Entry>>();
-        if (FindLive(delegate) == handlers_->end())
-            handlers_->push_back(Entry{delegate, false});
+        if (FindLive(delegate) != handlers_->end())
+            return;
+        handlers_->push_back(Entry{delegate, false});
+        delegate.GetSubscriber()->Joined(this);
     }
 
     // Removes the first equal delegate, if any.
@@ -48,15 +57,8 @@ public:
         if (!handlers_)
             return;
         auto found = FindLive(delegate);
-        if (found == handlers_->end())
-            return;
-        if (raising_) {
-            // A raise is walking the list by index: leave the slot and compact afterwards.
-            found->removed = true;
-            compactPending_ = true;
-        } else {
-            handlers_->erase(found);
-        }
+        if (found != handlers_->end())
+            RemoveEntry(found);
     }
 
     void Raise(Args... args)
@@ -91,6 +93,32 @@ private:
         RaiseFrame* outer;
         bool eventAlive;
     };
+
+    void RemoveEntry(typename std::vector<Entry>::iterator entry)
+    {
+        Subscriber* subscriber = entry->delegate.GetSubscriber();
+        if (raising_) {
+            // A raise is walking the list by index: leave the slot and compact afterwards.
+            entry->removed = true;
+            compactPending_ = true;
+        } else {
+            handlers_->erase(entry);
+        }
+        subscriber->Left(this);
+    }
+
+    void DropSubscriber(Subscriber* subscriber) override
+    {
+        for (auto entry = handlers_->begin(); entry != handlers_->end();) {
+            if (entry->removed || entry->delegate.GetSubscriber() != subscriber) {
+                ++entry;
+                continue;
+            }
+            const auto index = entry - handlers_->begin();
+            RemoveEntry(entry);
+            entry = handlers_->begin() + (raising_ ? index + 1 : index);
+        }
+    }
 
     typename std::vector<Entry>::iterator FindLive(const DelegateType& delegate)
     {

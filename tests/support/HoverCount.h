@@ -8,7 +8,7 @@
 namespace Sarnic::Test {
 
 // Counts the hover events of one visual object while it exists.
-class HoverCount {
+class HoverCount : public Subscriber {
 public:
     explicit HoverCount(UIObject& object) : object_(object)
     {

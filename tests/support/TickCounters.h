@@ -7,7 +7,7 @@ namespace Sarnic::Test {
 
 // A 10 ms timer that counts its ticks: running the loop until it ticked n more times lets
 // at least n periods pass, without asserting on any duration.
-class Metronome {
+class Metronome : public Subscriber {
 public:
     Metronome() : timer_(Creator<Timer>::CreateInstance())
     {
@@ -34,13 +34,12 @@ private:
 };
 
 // Counts the ticks of a timer and remembers the last sender.
-class TickCounter {
+class TickCounter : public Subscriber {
 public:
     explicit TickCounter(Timer& timer) : timer_(timer)
     {
         timer.OnTick.Add(MakeDelegate(this, &TickCounter::Count));
     }
-    ~TickCounter() { timer_.OnTick.Remove(MakeDelegate(this, &TickCounter::Count)); }
     TickCounter(const TickCounter&) = delete;
     TickCounter& operator=(const TickCounter&) = delete;
 

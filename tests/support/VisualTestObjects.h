@@ -140,7 +140,7 @@ private:
 };
 
 // Writes every engine-side event of an object as one line, in the order they come.
-class EventLog {
+class EventLog : public Subscriber {
 public:
     explicit EventLog(UIObject& object) : object_(object)
     {
@@ -156,21 +156,6 @@ public:
         object.PosChangedEvent.Add(MakeDelegate(this, &EventLog::Moved));
         object.SizeChangedEvent.Add(MakeDelegate(this, &EventLog::Resized));
         object.OnEvent.Add(MakeDelegate(this, &EventLog::Custom));
-    }
-    ~EventLog()
-    {
-        object_.OnClick.Remove(MakeDelegate(this, &EventLog::Click));
-        object_.OnDblClick.Remove(MakeDelegate(this, &EventLog::DblClick));
-        object_.OnMouseDown.Remove(MakeDelegate(this, &EventLog::Down));
-        object_.OnMouseUp.Remove(MakeDelegate(this, &EventLog::Up));
-        object_.OnMouseMove.Remove(MakeDelegate(this, &EventLog::Move));
-        object_.OnMouseHover.Remove(MakeDelegate(this, &EventLog::Hover));
-        object_.OnMouseEnter.Remove(MakeDelegate(this, &EventLog::Enter));
-        object_.OnMouseLeave.Remove(MakeDelegate(this, &EventLog::Leave));
-        object_.InvalidateEvent.Remove(MakeDelegate(this, &EventLog::Invalidated));
-        object_.PosChangedEvent.Remove(MakeDelegate(this, &EventLog::Moved));
-        object_.SizeChangedEvent.Remove(MakeDelegate(this, &EventLog::Resized));
-        object_.OnEvent.Remove(MakeDelegate(this, &EventLog::Custom));
     }
 
     // The lines so far, each followed by ";", and forgets them.

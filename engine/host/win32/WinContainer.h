@@ -8,6 +8,7 @@
 #include "host/win32/WindowImpl.h"
 #include "object/Creator.h"
 #include "object/RootWindow.h"
+#include "script/Subscriber.h"
 
 struct snGraphicCanvas;
 
@@ -38,7 +39,8 @@ using Type::SNSize;
 // object in OnWindowDestroyed, after the window's last message.
 class WinContainer : public Windows::WindowImpl<WinContainer>,
                      public Creator<WinContainer>,
-                     public RootWindow {
+                     public RootWindow,
+                     public Subscriber {
 public:
     WinContainer() = default;
     ~WinContainer() override;

@@ -91,10 +91,10 @@ TEST_F(ControllerTest, HandlersAttachedBeforeTheControllerRunFirst)
 {
     // As handlers bound by the view's "Event" elements, which are read before the
     // controller is attached.
-    struct Earlier {
+    struct Earlier : public Subscriber {
         std::string* log;
         void Down(const UIObject*, const SNPoint&, unsigned, unsigned) { *log += "markup;"; }
-    } earlier{&controller->ownLog};
+    } earlier{{}, &controller->ownLog};
     view->OnMouseDown.Add(MakeDelegate(&earlier, &Earlier::Down));
     view->SetController(controller);
     controller->ownLog.clear();

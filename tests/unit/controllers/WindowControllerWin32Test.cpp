@@ -173,7 +173,7 @@ TEST_F(WindowControllerWin32Test, AClickOnTheCloseButtonClosesAWindowThatOnlyIts
 
 // A click handler that closes the window and shows it again at once: the window is gone,
 // but its container waits for the end of the click.
-class CloseAndShow {
+class CloseAndShow : public Subscriber {
 public:
     explicit CloseAndShow(WindowController& window) : window_(window) {}
     void OnClick(const UIObject*, unsigned)

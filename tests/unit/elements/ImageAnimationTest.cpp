@@ -155,13 +155,12 @@ TEST(ImageAnimationTest, PlayShowsFrameZeroAgain)
 }
 
 // A redraw handler may drop images that the same tick would step next.
-class Dropper {
+class Dropper : public Subscriber {
 public:
     Dropper(Image& watched, Image*& victim) : watched_(watched), victim_(victim)
     {
         watched.InvalidateEvent.Add(MakeDelegate(this, &Dropper::Drop));
     }
-    ~Dropper() { watched_.InvalidateEvent.Remove(MakeDelegate(this, &Dropper::Drop)); }
 
 private:
     void Drop(const UIObject*, const Type::SNRect&)

@@ -102,11 +102,6 @@ FrameLog::FrameLog(Image& image) : image_(image)
     image.InvalidateEvent.Add(MakeDelegate(this, &FrameLog::Redrawn));
 }
 
-FrameLog::~FrameLog()
-{
-    image_.InvalidateEvent.Remove(MakeDelegate(this, &FrameLog::Redrawn));
-}
-
 void FrameLog::Redrawn(const UIObject*, const Type::SNRect&)
 {
     frames.push_back(image_.GetCurrentFrame());

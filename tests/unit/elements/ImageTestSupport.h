@@ -66,10 +66,9 @@ struct ImageHolder {
 };
 
 // Records the frame an image shows each time it asks to be redrawn.
-class FrameLog {
+class FrameLog : public Subscriber {
 public:
     explicit FrameLog(Image& image);
-    ~FrameLog();
     FrameLog(const FrameLog&) = delete;
     FrameLog& operator=(const FrameLog&) = delete;
 

@@ -21,7 +21,7 @@ RefPtr<ScrollBar> NewBar(const SNRect& rect)
 }
 
 // Records which of the four events a click raised.
-struct AreaLog {
+struct AreaLog : public Subscriber {
     std::string text;
     void PageUp(ScrollBar*) { text += "page-up;"; }
     void PageDown(ScrollBar*) { text += "page-down;"; }
@@ -38,7 +38,7 @@ struct AreaLog {
 };
 
 // Counts the OnClick events of an object.
-struct ClickCount {
+struct ClickCount : public Subscriber {
     int count = 0;
     void Clicked(const UIObject*, unsigned) { ++count; }
 };
@@ -213,7 +213,7 @@ TEST(ScrollBarTest, DrawingStaysInsideTheClip)
 }
 
 // Counts what reaches the view from its children: a changed scroll state repaints the bar.
-struct InvalidateLog {
+struct InvalidateLog : public Subscriber {
     std::vector<SNRect> rects;
     void Invalidated(const UIObject*, const SNRect& rect) { rects.push_back(rect); }
 };

@@ -131,7 +131,7 @@ TEST_F(WinContainerTest, CloseTellsTheHostAndTheLastMessageComesAfterTheDestruct
 
 // A click handler that closes the window: the container is deleted only after the
 // handler and the rest of the mouse message have run.
-class Closer {
+class Closer : public Subscriber {
 public:
     Closer(HWND hwnd, TestHost& host) : hwnd_(hwnd), host_(host) {}
     void OnClick(const UIObject*, unsigned)

@@ -12,7 +12,7 @@ class Sender {};
 using TestEvent = Event<void (EmptyType::*)(const Sender*, int)>;
 
 // Writes "<name><argument>" for every call it gets, and can act on the event it listens to.
-struct Listener {
+struct Listener : public Subscriber {
     std::string* log;
     char name;
     void Note(const Sender*, int value) { *log += name + std::to_string(value); }
@@ -27,7 +27,7 @@ TestEvent::DelegateType Note(Listener& l)
 TEST(EventTest, CallsHandlersInAttachmentOrderOnceEach)
 {
     std::string log;
-    Listener a{&log, 'a'}, b{&log, 'b'};
+    Listener a{{}, &log, 'a'}, b{{}, &log, 'b'};
     TestEvent event;
     event.Raise(nullptr, 0); // no handler vector yet
     event.Remove(Note(a));   // nothing attached: nothing happens
@@ -49,14 +49,14 @@ TEST(EventTest, CallsHandlersInAttachmentOrderOnceEach)
 TEST(EventTest, DelegatesDifferByObjectAndByMethod)
 {
     std::string log;
-    Listener a{&log, 'a'}, b{&log, 'b'};
+    Listener a{{}, &log, 'a'}, b{{}, &log, 'b'};
     EXPECT_EQ(Note(a), Note(a));
     EXPECT_NE(Note(a), Note(b));
     EXPECT_NE(Note(a), MakeDelegate(&a, &Listener::Other));
 }
 
 // A listener that changes the event while it is being raised.
-struct Meddler {
+struct Meddler : public Subscriber {
     TestEvent* event;
     std::string* log;
     Listener* target;
@@ -78,9 +78,9 @@ struct Meddler {
 TEST(EventTest, HandlersRemovedDuringARaiseAreNotCalledAgain)
 {
     std::string log;
-    Listener a{&log, 'a'};
+    Listener a{{}, &log, 'a'};
     TestEvent event;
-    Meddler m{&event, &log, &a};
+    Meddler m{{}, &event, &log, &a};
     event.Add(MakeDelegate(&m, &Meddler::RemoveSelf));
     event.Add(MakeDelegate(&m, &Meddler::RemoveTarget));
     event.Add(Note(a));
@@ -94,9 +94,9 @@ TEST(EventTest, HandlersRemovedDuringARaiseAreNotCalledAgain)
 TEST(EventTest, HandlersAddedDuringARaiseWaitForTheNext)
 {
     std::string log;
-    Listener a{&log, 'a'};
+    Listener a{{}, &log, 'a'};
     TestEvent event;
-    Meddler m{&event, &log, &a};
+    Meddler m{{}, &event, &log, &a};
     event.Add(MakeDelegate(&m, &Meddler::AddTarget));
     event.Raise(nullptr, 1);
     EXPECT_EQ(log, "+");
@@ -108,9 +108,9 @@ TEST(EventTest, HandlersAddedDuringARaiseWaitForTheNext)
 TEST(EventTest, NestedRaisesCallEveryHandlerOfEachRaise)
 {
     std::string log;
-    Listener a{&log, 'a'};
+    Listener a{{}, &log, 'a'};
     TestEvent event;
-    Meddler m{&event, &log, &a};
+    Meddler m{{}, &event, &log, &a};
     event.Add(MakeDelegate(&m, &Meddler::RaiseAgain));
     event.Add(Note(a));
     event.Raise(nullptr, 1);
@@ -118,7 +118,7 @@ TEST(EventTest, NestedRaisesCallEveryHandlerOfEachRaise)
 }
 
 // Owns an event and drops it (with itself) from one of its handlers.
-struct SelfDestroyer {
+struct SelfDestroyer : public Subscriber {
     std::unique_ptr<TestEvent> event = std::make_unique<TestEvent>();
     std::string* log;
     void Drop(const Sender*, int)
@@ -131,14 +131,52 @@ struct SelfDestroyer {
 TEST(EventTest, ARaiseWhoseEventIsDestroyedStops)
 {
     std::string log;
-    Listener a{&log, 'a'};
-    SelfDestroyer owner{std::make_unique<TestEvent>(), &log};
+    Listener a{{}, &log, 'a'};
+    SelfDestroyer owner{{}, std::make_unique<TestEvent>(), &log};
     TestEvent* event = owner.event.get();
     event->Add(MakeDelegate(&owner, &SelfDestroyer::Drop));
     event->Add(Note(a));
     event->Raise(nullptr, 1);
     EXPECT_EQ(log, "d");
     EXPECT_EQ(owner.event, nullptr);
+}
+
+// Subscribers leave their events when they are destroyed: before a raise, during one (by an
+// earlier handler), and whichever of event and subscriber goes first.
+struct Eraser : public Subscriber {
+    std::unique_ptr<Listener>* victim;
+    void Erase(const Sender*, int) { victim->reset(); }
+};
+
+TEST(EventTest, ADestroyedSubscriberIsNeverCalled)
+{
+    std::string log;
+    TestEvent event, other;
+    auto gone = std::unique_ptr<Listener>(new Listener{{}, &log, 'g'});
+    event.Add(Note(*gone));
+    event.Add(MakeDelegate(gone.get(), &Listener::Other));
+    other.Add(Note(*gone));
+    gone.reset();
+    event.Raise(nullptr, 1);
+    other.Raise(nullptr, 1);
+    EXPECT_EQ(log, "");
+
+    auto victim = std::unique_ptr<Listener>(new Listener{{}, &log, 'v'});
+    Eraser eraser{{}, &victim};
+    event.Add(MakeDelegate(&eraser, &Eraser::Erase));
+    event.Add(Note(*victim));
+    event.Raise(nullptr, 2);
+    EXPECT_EQ(log, "") << "erased by the handler before it";
+    EXPECT_EQ(victim, nullptr);
+
+    Listener survivor{{}, &log, 's'};
+    {
+        TestEvent shortLived;
+        shortLived.Add(Note(survivor));
+    }
+    event.Add(Note(survivor));
+    event.Raise(nullptr, 3);
+    EXPECT_EQ(log, "s3") << "the subscriber outlived an event and still hears the other";
 }
 
 } // namespace

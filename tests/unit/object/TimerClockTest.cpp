@@ -13,7 +13,7 @@ namespace Sarnic {
 namespace {
 
 // A timer whose ticks are logged as "<name>@<ms since the test began>".
-class LoggedTimer {
+class LoggedTimer : public Subscriber {
 public:
     LoggedTimer(std::vector<std::string>& log, const char* name, uint64_t origin)
         : timer(Creator<Timer>::CreateInstance()), log_(log), name_(name), origin_(origin)

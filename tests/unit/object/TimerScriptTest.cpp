@@ -82,10 +82,10 @@ TEST_F(TimerScriptTest, TheTickEventComesBeforeTheCallback)
 {
     Run("order3 = '' t3 = Timer.CreateInstance() t3:SetInterval(10)"
         " t3:AddCallBack(function() order3 = order3 .. 'callback;' end)");
-    struct EventFirst {
+    struct EventFirst : public Subscriber {
         ScriptEngine* engine;
         void OnTick(const Object*) { engine->RunString("", "order3 = order3 .. 'event;'"); }
-    } listener{&engine()};
+    } listener{{}, &engine()};
     Timer* timer = Global("t3");
     timer->OnTick.Add(MakeDelegate(&listener, &EventFirst::OnTick));
     Run("t3:Start()");

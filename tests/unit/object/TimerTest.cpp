@@ -114,7 +114,7 @@ TEST(TimerTest, TwoTimersTickIndependently)
 }
 
 // Owners drop, stop and retune their timers from inside tick handlers.
-class TickReaction {
+class TickReaction : public Subscriber {
 public:
     enum class Action { Release, Stop, Retune };
 

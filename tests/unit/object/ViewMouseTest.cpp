@@ -174,7 +174,7 @@ TEST_F(ViewMouseTest, HoverFollowsThePointerThroughNestedViews)
 
 // A handler that deletes the object it was raised for, and with it the input state that
 // pointed at it.
-class SelfDeleter {
+class SelfDeleter : public Subscriber {
 public:
     explicit SelfDeleter(UIObject& target) : target_(target)
     {
@@ -204,7 +204,7 @@ TEST_F(ViewMouseTest, AChildDeletedByItsOwnHandlerIsLetGo)
 }
 
 // Deletes the object from its parent at its first move (a tool tip closing itself).
-class MoveDeleter {
+class MoveDeleter : public Subscriber {
 public:
     explicit MoveDeleter(UIObject& target) : target_(target)
     {

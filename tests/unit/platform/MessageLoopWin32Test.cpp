@@ -32,7 +32,7 @@ TEST(MessageLoopWin32Test, PostQuitPostsQuitToTheThreadsOwnQueue)
 }
 
 // Quits from inside a tick, as the script function "ExitProgram" would.
-class QuitOnThirdTick {
+class QuitOnThirdTick : public Subscriber {
 public:
     void OnTick(const Object*)
     {

@@ -84,7 +84,7 @@ TEST(HostLoopTest, RunReturnsAtOnceWhenThereIsNothing)
 TEST(HostLoopTest, RunEndsAtTheQuitMessageWhileATimerRuns)
 {
     DrainQueue();
-    struct QuitOnThirdTick {
+    struct QuitOnThirdTick : public Sarnic::Subscriber {
         int ticks = 0;
         void Tick(const Sarnic::Object*)
         {
