@@ -138,13 +138,12 @@ private:
 
 // The custom events a view raises, as "name value;" lines; a table value is written as
 // its named entries "key=value" in key order.
-class EventLog {
+class EventLog : public Subscriber {
 public:
     explicit EventLog(View& view) : view_(&view)
     {
         view.OnEvent.Add(MakeDelegate(this, &EventLog::Raised));
     }
-    ~EventLog() { view_->OnEvent.Remove(MakeDelegate(this, &EventLog::Raised)); }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 

@@ -187,7 +187,7 @@ TEST_F(ListViewControllerTest, HandlersThatClearTheListDuringASelectionStopItsEv
 {
     AddItems(3);
     ClickRow(2);
-    struct Clearer {
+    struct Clearer : public Subscriber {
         ListViewController* list;
         std::string seen;
         void Raised(const UIObject*, const char*, const SNData& value)
@@ -195,7 +195,7 @@ TEST_F(ListViewControllerTest, HandlersThatClearTheListDuringASelectionStopItsEv
             seen += std::to_string(value.Find("Index").ToInteger()) + ";";
             list->ClearItems();
         }
-    } clearer{list, ""};
+    } clearer{{}, list, ""};
     view->OnEvent.Add(MakeDelegate(&clearer, &Clearer::Raised));
     ClickRow(0);
     // The deselection of item 2 would come second; item 2 is gone by then.
