@@ -18,21 +18,17 @@ ScriptObjectBlock* ToBlock(lua_State* state, int position)
     return ScriptEngine::Instance().IsClassTable(block->classTable) ? block : nullptr;
 }
 
-// Pushes the class table of the type name and answers true, or pushes nothing.
+// Pushes the class table the engine registered for the type name and answers true, or
+// pushes nothing. Never the registry's entry of that name: scripts can change it
+// (debug.getregistry), and another class's table would make the object's methods treat it
+// as an object of that class.
 bool PushClassTable(lua_State* state, const char* typeName)
 {
-    const ScriptEngine& engine = ScriptEngine::Instance();
-    const int ref = engine.ClassTableRef(typeName);
-    if (ref != LUA_NOREF) {
-        lua_rawgeti(state, LUA_REGISTRYINDEX, ref);
-        return true;
-    }
-    // Another constant with a registered class's text still names that class.
-    lua_getfield(state, LUA_REGISTRYINDEX, typeName);
-    if (lua_istable(state, -1) && engine.IsClassTable(lua_topointer(state, -1)))
-        return true;
-    lua_pop(state, 1);
-    return false;
+    const int ref = ScriptEngine::Instance().ClassTableRef(typeName);
+    if (ref == LUA_NOREF)
+        return false;
+    lua_rawgeti(state, LUA_REGISTRYINDEX, ref);
+    return true;
 }
 
 } // namespace

@@ -107,12 +107,12 @@ struct Stack<T*, std::enable_if_t<std::is_base_of_v<Object, std::remove_cv_t<T>>
 
     static T* Self(lua_State* state, int position, const void* classTable)
     {
-        Object* object = ToObjectOfTable(state, position, classTable);
-        if (!object)
+        // The table says which class the object claims; its real type must agree, so that
+        // no method ever treats an object as one of another class.
+        Plain* typed = Cast(ToObjectOfTable(state, position, classTable));
+        if (!typed)
             RaiseSelfExpected(state, position, classTable);
-        // The class table's methods come from the class and its bases, so the object of a
-        // table of this method is a T.
-        return static_cast<Plain*>(object);
+        return typed;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "script/LuaRefs.h"
+#include "script/ScriptIntegers.h"
 #include "script/ScriptEngine.h"
 
 namespace Sarnic {
@@ -73,21 +74,24 @@ private:
             const char* name = lua_tolstring(state_, key, &length);
             table[std::string(name, length)] = Read(value);
         } else if (lua_type(state_, key) == LUA_TNUMBER) {
-            const lua_Integer position = lua_tointeger(state_, key);
-            if (position >= 0 && position < kMaxArrayIndex)
+            // Only keys with an integer value are indices: 1.4 must not overwrite 1.
+            double position = 0;
+            if (!NumberIsInteger(lua_tonumber(state_, key), position) || position < 0)
+                return;
+            if (position < kMaxArrayIndex)
                 table[static_cast<unsigned>(position)] = Read(value);
-            else if (position >= kMaxArrayIndex)
+            else
                 ReportIndexTooLarge(position);
         }
         // Negative indices, booleans, tables and other keys have no place in a value.
     }
 
-    void ReportIndexTooLarge(lua_Integer position)
+    void ReportIndexTooLarge(double position)
     {
         char message[128];
         std::snprintf(message, sizeof message,
-                      "script table index %lld is beyond the array limit %ld: entry skipped",
-                      static_cast<long long>(position), kMaxArrayIndex);
+                      "script table index %.14g is beyond the array limit %ld: entry skipped",
+                      position, kMaxArrayIndex);
         ErrorOutput(message);
     }
 

@@ -13,8 +13,8 @@ namespace Sarnic {
 // The script value at the index: nil, boolean, number (always the double kind), string
 // (bytes copied), table, or - for functions, userdata and threads - the object kind holding
 // a registry reference to the value. In a table, string keys fill the named part and
-// integer keys (lua_tointeger) from 0 below kMaxArrayIndex the array part; other keys are
-// skipped. A table nested inside itself, deeper than kMaxTableDepth or reached after
+// number keys with an integer value from 0 below kMaxArrayIndex the array part; other keys
+// are skipped. A table nested inside itself, deeper than kMaxTableDepth or reached after
 // kMaxConvertedValues values, is kept as the object kind, so nothing is lost and pushing it
 // back gives the same table.
 SNData ToData(lua_State* state, int index);

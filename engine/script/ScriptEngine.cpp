@@ -172,7 +172,10 @@ bool ScriptEngine::RunFile(const char* moduleName, const char* path)
     const char* start = text.data();
     if (std::strncmp(start, kByteOrderMark, 3) == 0)
         start += 3;
-    RunChunk(moduleName, start, path);
+    // "@" marks a file name: messages then read "file.lua:2: ..." rather than
+    // [string "file.lua"]:2: ...
+    const std::string chunkName = std::string("@") + path;
+    RunChunk(moduleName, start, chunkName.c_str());
     return true;
 }
 
@@ -251,6 +254,9 @@ int ScriptEngine::ClassTableRef(const char* typeName) const
 {
     for (const ClassTable& entry : classTables_)
         if (entry.typeName == typeName)
+            return entry.ref;
+    for (const ClassTable& entry : classTables_)
+        if (std::strcmp(entry.typeName, typeName) == 0)
             return entry.ref;
     return LUA_NOREF;
 }

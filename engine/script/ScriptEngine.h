@@ -119,7 +119,8 @@ public:
     void AddClassTable(const void* table, const char* typeName, int ref);
     bool IsClassTable(const void* table) const;
     // The registry reference of the class table registered with this very type-name
-    // constant (compared by identity, as classes are), or LUA_NOREF.
+    // constant (compared by identity, as classes are); failing that, of the class
+    // registered with the same text (another constant of the same class); or LUA_NOREF.
     int ClassTableRef(const char* typeName) const;
     // The type name of a class table; "engine object" for any other pointer.
     const char* ClassTableName(const void* table) const;

@@ -11,6 +11,7 @@
 #include "core/SNData.h"
 #include "script/DataConversion.h"
 #include "script/LuaRefs.h"
+#include "script/ScriptIntegers.h"
 
 namespace Sarnic {
 
@@ -38,10 +39,15 @@ struct PlainArgument {
     static T Make(lua_State*, const Raw& raw) { return raw; }
 };
 
+// luaL_checkinteger converts differently in each build (a cast natively, the FPU's rounding
+// in the 32-bit library), so numbers are read as numbers and converted here.
 inline int32_t CheckInt32(lua_State* state, int position)
 {
-    // Script integers are signed 32-bit: wider values keep their low 32 bits.
-    return static_cast<int32_t>(luaL_checkinteger(state, position));
+    return NumberToInt32(luaL_checknumber(state, position));
+}
+inline uint32_t CheckUInt32(lua_State* state, int position)
+{
+    return NumberToUInt32(luaL_checknumber(state, position));
 }
 inline void PushInt32(lua_State* state, int32_t value)
 {
@@ -76,7 +82,7 @@ template <>
 struct Stack<uint32_t> : Detail::PlainArgument<uint32_t> {
     static uint32_t Read(lua_State* state, int position)
     {
-        return static_cast<uint32_t>(Detail::CheckInt32(state, position));
+        return Detail::CheckUInt32(state, position);
     }
     static int Push(lua_State* state, uint32_t value)
     {
@@ -90,7 +96,7 @@ template <>
 struct Stack<uint8_t> : Detail::PlainArgument<uint8_t> {
     static uint8_t Read(lua_State* state, int position)
     {
-        return static_cast<uint8_t>(Detail::CheckInt32(state, position));
+        return static_cast<uint8_t>(Detail::CheckUInt32(state, position));
     }
     static int Push(lua_State* state, uint8_t value)
     {
@@ -104,7 +110,7 @@ template <>
 struct Stack<Type::tagARGB> : Detail::PlainArgument<Type::tagARGB> {
     static Type::tagARGB Read(lua_State* state, int position)
     {
-        return Type::tagARGB(static_cast<uint32_t>(Detail::CheckInt32(state, position)));
+        return Type::tagARGB(Detail::CheckUInt32(state, position));
     }
     static int Push(lua_State* state, Type::tagARGB value)
     {

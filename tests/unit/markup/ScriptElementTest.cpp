@@ -73,7 +73,9 @@ TEST_F(ScriptElementTest, ErrorsAreReportedOnceWithTheirLine)
     const std::string file = Write("bad.lua", "-- first\nlocal = 1\n");
     const auto fileErrors = ReadScript("<Script src=\"" + file + "\"/>");
     ASSERT_EQ(fileErrors.size(), 1u);
-    EXPECT_NE(fileErrors[0].find("bad.lua\"]:2:"), std::string::npos) << fileErrors[0];
+    // The message starts with the file's path, not [string "..."].
+    EXPECT_NE(fileErrors[0].find("bad.lua:2:"), std::string::npos) << fileErrors[0];
+    EXPECT_EQ(fileErrors[0].find("[string"), std::string::npos) << fileErrors[0];
 
     const auto textErrors = ReadScript("<Script>\nerror('from the element')</Script>");
     ASSERT_EQ(textErrors.size(), 1u);

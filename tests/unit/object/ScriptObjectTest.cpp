@@ -110,6 +110,23 @@ TEST_F(ScriptObjectTest, PushObjectPushesOneValueInEveryCase)
     EXPECT_EQ(References(&unscripted), 1);
 }
 
+TEST_F(ScriptObjectTest, AScriptCannotLendAClassTableToAnotherType)
+{
+    // Registry entries under the names of classes without a table, or of another class,
+    // made by a script: pushing still follows only what the engine registered.
+    Run("local reg = debug.getregistry() reg[''] = reg['Probe'] reg['Unscripted'] = reg['Probe']");
+    Unscripted empty(Unscripted::EmptyTypeName);
+    Unscripted unscripted;
+    for (const Object* object : {static_cast<const Object*>(&empty),
+                                 static_cast<const Object*>(&unscripted)}) {
+        EXPECT_FALSE(PushObject(state, object)) << object->GetType();
+        EXPECT_TRUE(lua_isnil(state, -1));
+        lua_pop(state, 1);
+    }
+    Run("local reg = debug.getregistry() reg[''] = nil reg['Unscripted'] = nil");
+    EXPECT_EQ(References(&unscripted), 1);
+}
+
 TEST_F(ScriptObjectTest, EveryPushIsANewScriptObjectWithItsOwnReference)
 {
     ProbeHolder probe;

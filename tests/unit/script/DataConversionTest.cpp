@@ -82,6 +82,19 @@ TEST_F(DataConversionTest, KeysWithoutAPlaceAreSkipped)
     EXPECT_TRUE(capture.Messages().empty());
 }
 
+TEST_F(DataConversionTest, OnlyIntegerNumberKeysAreIndices)
+{
+    // Whichever order the traversal takes, 1.4 never lands on entry 1.
+    for (const char* expression : {"{[1] = 'one', [1.4] = 'x'}", "{[1.4] = 'x', [1] = 'one'}",
+                                   "{[2.0] = 'two', [0.5] = 'x'}"}) {
+        const SNData table = FromScript(expression);
+        EXPECT_EQ(table.NamedSize(), 0u) << expression;
+        const bool two = table.ArraySize() == 3u;
+        EXPECT_EQ(table.At(two ? 2 : 1).ToString(), two ? "two" : "one") << expression;
+        EXPECT_EQ(table.ArraySize(), two ? 3u : 2u) << expression;
+    }
+}
+
 TEST_F(DataConversionTest, HugeIndexIsSkippedWithAMessage)
 {
     const SNData table = FromScript("{[2000000] = 1, [3] = 'kept'}");

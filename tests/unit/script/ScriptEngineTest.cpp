@@ -139,14 +139,21 @@ TEST_F(ScriptEngineTest, RunFileCases)
         {"missing.lua", false, {}},
         {"empty.lua", false, {}},
         {"bom.lua", true, {}},
-        {"syntax_error.lua", true,
-         {"[string \"" + syntax + "\"]:2: '=' expected near 'line'"}},
     };
     for (const Case& c : cases) {
         capture.Take();
         EXPECT_EQ(engine().RunFile("", Fixture(c.file).c_str()), c.result) << c.file;
         EXPECT_EQ(capture.Take(), c.messages) << c.file;
     }
+    // A file's messages start with its path (Lua shortens a long one from the left).
+    capture.Take();
+    EXPECT_TRUE(engine().RunFile("", syntax.c_str()));
+    const std::vector<std::string> said = capture.Take();
+    ASSERT_EQ(said.size(), 1u);
+    const std::string tail = "syntax_error.lua:2: '=' expected near 'line'";
+    EXPECT_EQ(said[0].rfind("[string", 0), std::string::npos) << said[0];
+    ASSERT_GE(said[0].size(), tail.size());
+    EXPECT_EQ(said[0].substr(said[0].size() - tail.size()), tail);
     // bom.lua starts with EF BB BF and sets this global.
     EXPECT_EQ(Eval("bom_loaded").ToInteger(), 1);
     EXPECT_FALSE(engine().RunFile("", nullptr));
