@@ -128,7 +128,11 @@ bool LuaDebugAgent::AskTool(lua_State* state)
     if (!lua_getstack(state, 0, &frame))
         return false;
     lua_getinfo(state, "lnuS", &frame);
-    switch (tool_->AskAboutLine(frame.source ? frame.source : "", frame.currentline)) {
+    // A file's chunk is named "@path"; the tool knows files by their path.
+    const char* source = frame.source ? frame.source : "";
+    if (*source == '@')
+        ++source;
+    switch (tool_->AskAboutLine(source, frame.currentline)) {
     case SnLuaDb::DebugTool::Answer::Break:
         return true;
     case SnLuaDb::DebugTool::Answer::Invalid:

@@ -20,6 +20,9 @@ struct CaptureJob {
 
 void SetSlashedSource(std::string& target, const char* source)
 {
+    // A file's chunk is named "@path"; the tool knows files by their path.
+    if (source && *source == '@')
+        ++source;
     target.assign(source ? source : "");
     for (char& c : target)
         if (c == '\\')
