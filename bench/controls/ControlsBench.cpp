@@ -72,7 +72,7 @@ void Fill(ListViewController& list, int count)
 }
 
 // What a script's "OnEvent" handler does at the least: it looks at the value.
-struct SelectionCounter {
+struct SelectionCounter : public Subscriber {
     int64_t selected = 0;
     void Raised(const UIObject*, const char*, const SNData& value)
     {

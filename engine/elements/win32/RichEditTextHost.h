@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/Subscriber.h"
 #include "elements/win32/TextServicesLibrary.h"
 
 #include <string>
@@ -27,7 +28,7 @@ namespace Sarnic::Windows {
 // The host is no window: timers and mouse capture are refused or ignored (the window
 // container captures the mouse itself), and the text services' own scroll bars are never
 // shown; their vertical scroll state feeds the field's scroll bar instead.
-class RichEditTextHost final : public RichEditImp, public ITextHost {
+class RichEditTextHost final : public RichEditImp, public ITextHost, public Subscriber {
 public:
     RichEditTextHost();
     ~RichEditTextHost() override;
