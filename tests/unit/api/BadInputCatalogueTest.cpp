@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(MissingFiles, Catalogue, testing::Values(
 INSTANTIATE_TEST_SUITE_P(ScriptErrors, Catalogue, testing::Values(
     BadInput{"SyntaxInline", "<Application><Script>cat_x = = 1</Script></Application>", {"[string \"cat_x = = 1\"]:1: unexpected symbol near '='"}},
     BadInput{"RuntimeInline", "<Application><Script>cat_x = nil + 1</Script></Application>", {"[string \"cat_x = nil + 1\"]:1: attempt to perform arithmetic on a nil value"}},
-    BadInput{"SyntaxInFile", "<Application><Script src='$DIR/bad.lua'/></Application>", {"[string \"*\"]:1: '<name>' expected near '('"}, {{"bad.lua", "function (\n"}}},
-    BadInput{"RuntimeInFile", "<Application><Script src='$DIR/bad.lua'/></Application>", {"[string \"*\"]:2: cat: raised"}, {{"bad.lua", "\nerror('cat: raised')\n"}}},
-    BadInput{"BinaryFile", "<Application><Script src='$FIXTURES/malformed/random-bytes.bin'/></Application>", {"[string \"*\"]:1: unexpected symbol near '\x85'"}},
+    BadInput{"SyntaxInFile", "<Application><Script src='$DIR/bad.lua'/></Application>", {"*bad.lua:1: '<name>' expected near '('"}, {{"bad.lua", "function (\n"}}},
+    BadInput{"RuntimeInFile", "<Application><Script src='$DIR/bad.lua'/></Application>", {"*bad.lua:2: cat: raised"}, {{"bad.lua", "\nerror('cat: raised')\n"}}},
+    BadInput{"BinaryFile", "<Application><Script src='$FIXTURES/malformed/random-bytes.bin'/></Application>", {"*random-bytes.bin:1: unexpected symbol near '\x85'"}},
     BadInput{"EndlessRecursion", "<Application><Script>local function f() return 1 + f() end f()</Script></Application>", {"[string \"local function f() return 1 + f() end f()\"]:1: stack overflow"}}),
     CaseName);
 
