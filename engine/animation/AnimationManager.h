@@ -6,6 +6,7 @@
 
 #include "core/RefPtr.h"
 #include "core/Singleton.h"
+#include "script/Subscriber.h"
 
 namespace Sarnic {
 
@@ -22,7 +23,7 @@ class Timer;
 // The manager holds one reference per queued and per running entry: an animation that
 // nobody else holds runs to its end and is destroyed when the manager drops it. Starting an
 // animation twice runs it twice per tick.
-class AnimationManager : public Framework::Singleton<AnimationManager> {
+class AnimationManager : public Framework::Singleton<AnimationManager>, public Subscriber {
 public:
     // The tick period: 100 frames a second.
     static constexpr uint32_t kTickInterval = 10;

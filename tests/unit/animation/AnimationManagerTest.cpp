@@ -111,7 +111,8 @@ TEST_F(AnimationManagerTest, ChangesMadeDuringATickWaitForTheNextOne)
 {
     auto first = MakeAnimation(1);
     auto second = MakeAnimation(2);
-    struct StartOnEnd {
+    struct StartOnEnd : public Subscriber {
+        explicit StartOnEnd(RecordingAnimation* n) : next(n) {}
         RecordingAnimation* next;
         void Ended(const Animation*, unsigned, unsigned)
         {

@@ -16,7 +16,9 @@ void TickManager(int n = 1);
 // An animation that writes what each tick did: "3" for frame 3, "r3" for frame 3 of the
 // backward pass, "E<n>" for the end event with second number n, "-" when a tick showed
 // nothing. Ticks are separated by spaces.
-class RecordingAnimation final : public Animation, public Creator<RecordingAnimation> {
+class RecordingAnimation final : public Animation,
+                                 public Creator<RecordingAnimation>,
+                                 public Subscriber {
 public:
     static constexpr char TypeName[] = "RecordingAnimation";
 

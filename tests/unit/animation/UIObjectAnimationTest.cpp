@@ -176,7 +176,8 @@ TEST(UIObjectAnimationTest, BindHoldsOneTargetAtATime)
 TEST(UIObjectAnimationTest, WithoutTargetOrFramesNothingIsAppliedButTheAnimationEnds)
 {
     int ends = 0;
-    struct EndCount {
+    struct EndCount : public Subscriber {
+        explicit EndCount(int* e) : ends(e) {}
         int* ends;
         void Ended(const Animation*, unsigned, unsigned) { ++*ends; }
     } counter{&ends};

@@ -100,7 +100,8 @@ TEST_F(ToolTipsTest, TheTipGoesBelowThePointerAndStaysInsideTheRoot)
 TEST_F(ToolTipsTest, TheTipFadesInOverTwelveTicksAndLeavingHidesIt)
 {
     int ticks = 0;
-    struct TickCount {
+    struct TickCount : public Subscriber {
+        explicit TickCount(int* t) : ticks(t) {}
         int* ticks;
         void Count(const Object*) { ++*ticks; }
     } counter{&ticks};
