@@ -23,32 +23,6 @@ COleDataObject::~COleDataObject()
         GlobalFree(storedMedium_.hGlobal);
 }
 
-HRESULT COleDataObject::QueryInterface(REFIID riid, void** out)
-{
-    if (!out)
-        return E_POINTER;
-    if (IsEqualIID(riid, IID_IDataObject) || IsEqualIID(riid, IID_IUnknown)) {
-        *out = static_cast<IDataObject*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG COleDataObject::AddRef()
-{
-    return static_cast<ULONG>(++count_);
-}
-
-ULONG COleDataObject::Release()
-{
-    const LONG count = --count_;
-    if (count == 0)
-        delete this;
-    return static_cast<ULONG>(count);
-}
-
 HRESULT COleDataObject::GetData(FORMATETC* format, STGMEDIUM* medium)
 {
     if (!format || !medium)

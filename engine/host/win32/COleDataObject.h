@@ -1,14 +1,14 @@
 #pragma once
 
-#include "host/win32/OleHeaders.h"
+#include "host/win32/ComObject.h"
 
 namespace Sarnic::Windows {
 
 // The data of a drag: one global memory object in the clipboard format
 // "RW_OLE_DRAG_DROP_FORMAT", which SetData hands over and GetData copies out. Nothing else
 // is offered: other formats, storage kinds, aspects and indices are refused with the
-// data-object error codes. Created with a count of 1 that belongs to the creator.
-class COleDataObject final : public IDataObject {
+// data-object error codes.
+class COleDataObject final : public ComObject<IDataObject, IID_IDataObject> {
 public:
     // The clipboard format's name; every process that registers it gets the same id.
     static constexpr wchar_t kFormatName[] = L"RW_OLE_DRAG_DROP_FORMAT";
@@ -16,10 +16,6 @@ public:
     COleDataObject();
 
     UINT GetFormat() const { return format_; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // A copy of the stored memory in a new movable object that the caller owns.
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
@@ -37,7 +33,7 @@ public:
 
 private:
     // Frees the stored memory object.
-    virtual ~COleDataObject();
+    ~COleDataObject() override;
 
     // A copy of the stored memory, or null.
     HGLOBAL CopyStored() const;
@@ -45,7 +41,6 @@ private:
     UINT format_;
     FORMATETC storedFormat_ = {};
     STGMEDIUM storedMedium_ = {};
-    LONG count_ = 1;
 };
 
 } // namespace Sarnic::Windows
