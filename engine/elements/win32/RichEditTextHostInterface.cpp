@@ -8,7 +8,6 @@
 
 #include "object/RootWindow.h"
 #include "elements/win32/LinkOpener.h"
-#include "platform/Platform.h"
 
 namespace Sarnic::Windows {
 
@@ -17,6 +16,15 @@ namespace {
 // The host reports a 1 mm inset on every side, in HIMETRIC.
 constexpr LONG kViewInset = 100;
 constexpr DWORD kMaxLength = 0x1000000;
+
+// The text services' scroll-bar calls are traced for a debugger only: they are no messages
+// about markup or scripts, which the engine also writes to the standard error stream and
+// which snhost --check and the tests count.
+void Trace(const char* line)
+{
+    OutputDebugStringA(line);
+    OutputDebugStringA("\n");
+}
 
 } // namespace
 
@@ -73,7 +81,7 @@ BOOL RichEditTextHost::TxEnableScrollBar(INT flags, INT arrows)
 {
     char line[64];
     std::snprintf(line, sizeof(line), "TxEnableScrollBar() %d %d", flags, arrows);
-    Platform::DebugOutput(line);
+    Trace(line);
     return TRUE;
 }
 
@@ -102,7 +110,7 @@ void RichEditTextHost::TxScrollWindowEx(INT dx, INT dy, LPCRECT scroll, LPCRECT 
     std::snprintf(line, sizeof(line),
                   "TxScrollWindowEx() %d %d {%ld %ld }, {%ld %ld } , {%ld %ld %ld %ld} %u", dx,
                   dy, s.left, s.right, c.left, c.right, u.left, u.right, u.top, u.bottom, flags);
-    Platform::DebugOutput(line);
+    Trace(line);
     // Nothing is scrolled on screen: the scrolled text is simply drawn again.
     Update();
 }

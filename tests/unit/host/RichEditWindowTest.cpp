@@ -203,8 +203,8 @@ TEST_F(RichEditWindowTest, TheScrollBarFollowsTheTextAndScrollsIt)
     EXPECT_EQ(-RichEditProbe::PosFromChar(*Host(), 0).y, line + page);
     EXPECT_EQ(bar.GetStart(), line + page);
     EXPECT_NE(log.Take().find("inv 0,0,120,50;"), std::string::npos);
-    for (const std::string& message : capture.Take())
-        EXPECT_EQ(message.rfind("TxScrollWindowEx() 0 -", 0), 0u) << message;
+    // The scrolling is traced for a debugger, not written as a message.
+    EXPECT_TRUE(capture.Take().empty());
 }
 
 TEST_F(RichEditWindowTest, ReadOnlyFieldsAndLimitsKeepTheText)
