@@ -23,6 +23,31 @@ function Controls.Start()
   for _, colour in ipairs(COLOURS) do
     list:AddItem({Name = colour})
   end
+  Controls.FillNotes(Controls.view:GetChild("notesCard"):GetChild("notes"))
+end
+
+-- Rich text through the selection's format: each piece is added in the effects set before.
+local BOLD, ITALIC, UNDERLINE = 1, 2, 4
+local SELECTION = 1
+
+function Controls.FillNotes(notes)
+  local pieces = {
+    {BOLD, "Rich text"}, {0, " in one field: "}, {ITALIC, "italic"}, {0, ", "},
+    {UNDERLINE, "underlined"}, {0, "."}, {0, "\r"},
+    {0, "Type, select with the mouse, copy, paste and undo."},
+  }
+  notes:SetSel(0, -1)
+  for _, piece in ipairs(pieces) do
+    notes:SetFontEffect(piece[1], SELECTION)
+    notes:AddText(piece[2])
+  end
+end
+
+-- The field has no events of its own: its mouse events tell when a drag may have selected.
+function Controls.NotesSelected(notes)
+  local from, to = notes:GetSel()
+  Controls.view:GetChild("notesLabel"):SetValue(
+    from == to and "nothing selected" or ("selected " .. from .. " to " .. to))
 end
 
 function Controls.Show()
