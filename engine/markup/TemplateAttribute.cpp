@@ -1,6 +1,5 @@
 #include "markup/TemplateAttribute.h"
 
-#include <cstring>
 #include <vector>
 
 #include "core/MarkupPlace.h"
@@ -83,17 +82,17 @@ bool ApplyTemplateAttribute(const ViewSerializer& reader, const snOrvixTag* elem
     const TemplateInUse use{std::string(name)};
     if (!Admit(use))
         return false;
+    // The file's root is read as a view whatever its name: a <Template> saved to a file of
+    // its own serves as well as a <View>.
     snOrvixTag* root = LoadOrvixDocument(name);
-    const char* rootName = snGetOrvixTagName(root);
-    const bool applied = rootName && std::strcmp(rootName, View::TypeName) == 0;
-    if (applied)
-        reader.Read(root, &view, nullptr);
-    else
+    if (!root) {
         ReportAtElement(element, "template=\"" + std::string(name) +
-                                     "\" is neither a registered template nor a markup file "
-                                     "whose root is <View>");
+                                     "\" is neither a registered template nor a markup file");
+        return false;
+    }
+    reader.Read(root, &view, nullptr);
     snDeleteOrvixTag(root);
-    return applied;
+    return true;
 }
 
 } // namespace Sarnic

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(MissingFiles, Catalogue, testing::Values(
     BadInput{"View", "<Application><Script>cat_view = CreateView('$DIR/missing.xml')</Script></Application>", {"[string \"*\"]:1: [CreateView]:\"$DIR/missing.xml\" is neither a template nor a markup file that can be read"}},
     BadInput{"Texture", ViewApplication(), {"$DIR/view.xml:1: the image file \"$DIR/missing.png\" cannot be read"}, {{"view.xml", "<View size='40,40'><Texture value='$DIR/missing.png'/></View>"}}},
     BadInput{"Image", ViewApplication(), {"$DIR/view.xml:1: the image file \"$DIR/missing.png\" cannot be read"}, {{"view.xml", "<View size='40,40'><Image size='20,20' value='$DIR/missing.png'/></View>"}}},
-    BadInput{"TemplateFileOfAView", ViewApplication(), {"$DIR/view.xml:1: template=\"$DIR/missing.xml\" is neither a registered template nor a markup file whose root is <View>"}, {{"view.xml", "<View template='$DIR/missing.xml'/>"}}}),
+    BadInput{"TemplateFileOfAView", ViewApplication(), {"$DIR/view.xml:1: template=\"$DIR/missing.xml\" is neither a registered template nor a markup file"}, {{"view.xml", "<View template='$DIR/missing.xml'/>"}}}),
     CaseName);
 
 // Scripts with errors -----------------------------------------------------------------------

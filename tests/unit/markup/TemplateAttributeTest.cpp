@@ -38,28 +38,32 @@ TEST_F(TemplateAttributeTest, TheTemplateIsReadFirstAndTheViewRefinesIt)
     own->Release();
 }
 
-TEST_F(TemplateAttributeTest, ANameThatIsNoTemplateIsTheViewFileAtThatPath)
+TEST_F(TemplateAttributeTest, ANameThatIsNoTemplateIsTheMarkupFileAtThatPath)
 {
     SnTest::TempDir dir;
-    const std::string view = dir.Write("part.xml", R"(<View size="8,4"><View id="x"/></View>)");
-    const std::string other = dir.Write("other.xml", R"(<Image size="8,4"/>)");
-
-    View* fromFile = ReadView("<View template=\"" + view + "\"/>");
-    ASSERT_NE(fromFile, nullptr);
-    EXPECT_EQ(fromFile->GetSize(), SNSize(8, 4));
-    EXPECT_NE(fromFile->GetChildView("x"), nullptr);
-
-    // A file of another element, or none: as if no template had been named.
-    capture.Take();
-    for (const std::string& name : {other, dir.Utf8("missing.xml")}) {
-        View* plain = ReadView("<View size=\"1,2\" template=\"" + name + "\"/>");
-        ASSERT_NE(plain, nullptr);
-        EXPECT_EQ(plain->GetSize(), SNSize(1, 2));
-        EXPECT_EQ(plain->GetFirstChild(), nullptr);
-        plain->Release();
+    // The file's root is read into the view whatever its name.
+    for (const char* root : {"View", "Template", "Image"}) {
+        const std::string file = dir.Write(std::string(root) + ".xml",
+                                           "<" + std::string(root) +
+                                               R"( size="8,4"><View id="x"/></)" + root + ">");
+        View* fromFile = ReadView("<View template=\"" + file + "\"/>");
+        ASSERT_NE(fromFile, nullptr) << root;
+        EXPECT_EQ(fromFile->GetSize(), SNSize(8, 4)) << root;
+        EXPECT_NE(fromFile->GetChildView("x"), nullptr) << root;
+        fromFile->Release();
     }
-    EXPECT_EQ(CycleMessages(capture.Take()), 0);
-    fromFile->Release();
+
+    // No such file: as if no template had been named, with one message.
+    capture.Take();
+    View* plain = ReadView("<View size=\"1,2\" template=\"" + dir.Utf8("missing.xml") + "\"/>");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetSize(), SNSize(1, 2));
+    EXPECT_EQ(plain->GetFirstChild(), nullptr);
+    plain->Release();
+    const std::vector<std::string> messages = capture.Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("is neither a registered template nor a markup file"),
+              std::string::npos);
 }
 
 // A template that leads back to itself is refused once, with one message, and everything
