@@ -79,7 +79,9 @@ SNENGINE_API int32_t SNENGINE_CALL snOnCommand(const char* command);
 SNENGINE_API snEngineScriptState* SNENGINE_CALL snGetScriptState(void);
 
 /* A root view read from a "View" element, or null for any other element. The host owns the
- * one reference of the view and ends it with snDestroyView; the element stays the host's. */
+ * one reference of the view and ends it with snDestroyView; the element stays the host's.
+ * snDestroyView releases only views that snCreateView made and leaves any other pointer
+ * alone (with a message on the debug output). */
 SNENGINE_API snEngineView* SNENGINE_CALL snCreateView(const snOrvixTag* element,
                                                       CreateViewCallback callback);
 SNENGINE_API void SNENGINE_CALL snDestroyView(snEngineView* view);

@@ -2,14 +2,30 @@
 #include "snEngine.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "elements/DecodedImageCache.h"
+#include "core/RefPtr.h"
 #include "markup/ViewSerializer.h"
 #include "object/RootViewMgr.h"
 #include "object/View.h"
+#include "platform/Platform.h"
 
+using Sarnic::RefPtr;
 using Sarnic::RootViewMgr;
 using Sarnic::View;
+
+namespace {
+
+// The views snCreateView handed to the host, each with the host's reference. Never
+// destroyed: a host that ends without snDestroyView leaves its views to the process's end.
+std::unordered_map<const View*, RefPtr<View>>& HostViews()
+{
+    static auto* const views = new std::unordered_map<const View*, RefPtr<View>>();
+    return *views;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -21,21 +37,33 @@ SNENGINE_API snEngineView* SNENGINE_CALL snCreateView(const snOrvixTag* element,
         return nullptr;
     // The image files of one view are looked at once each.
     const Sarnic::DecodedImageCache::SameFilesScope sameFiles;
-    View* view = Sarnic::ViewSerializer::CreateFromTag(name, element, callback);
-    RootViewMgr::Instance().Register(view, nullptr);
     // The one reference the view was born with is the host's; the registry holds none.
-    return view;
+    RefPtr<View> view = Sarnic::AdoptRef(Sarnic::ViewSerializer::CreateFromTag(name, element, callback));
+    if (!view)
+        return nullptr;
+    RootViewMgr::Instance().Register(view.get(), nullptr);
+    View* handle = view.get();
+    HostViews().emplace(handle, std::move(view));
+    return handle;
 }
 
 SNENGINE_API void SNENGINE_CALL snDestroyView(snEngineView* view)
 {
-    // Only a registered view is released: a pointer the engine does not know (or a view
-    // already destroyed) is left alone instead of being released once more.
-    RootViewMgr& registry = RootViewMgr::Instance();
-    if (!registry.Contains(view))
+    if (!view)
         return;
-    registry.Unregister(view);
-    view->Release();
+    // Only the host's own views are released. Any other pointer (a view that a window shows,
+    // one already destroyed, or none at all) is left alone instead of being released once
+    // more; it is not even looked at.
+    const auto found = HostViews().find(view);
+    if (found == HostViews().end()) {
+        Sarnic::Platform::DebugOutput("[snDestroyView]:the view was not made by snCreateView, or "
+                                      "is already destroyed: left alone");
+        return;
+    }
+    RootViewMgr::Instance().Unregister(view, nullptr);
+    // Last: the release may destroy the view.
+    const RefPtr<View> hostReference = std::move(found->second);
+    HostViews().erase(found);
 }
 
 SNENGINE_API bool SNENGINE_CALL snRenderTo(snEngineView* view, snGraphicCanvas* canvas,

@@ -24,6 +24,23 @@ void RootViewMgr::Unregister(View* view)
         byView_.erase(found);
 }
 
+void RootViewMgr::Unregister(View* view, RootWindow* container)
+{
+    const auto found = byView_.find(view);
+    if (found == byView_.end())
+        return;
+    std::vector<Entries::iterator>& ofView = found->second;
+    for (auto entry = ofView.begin(); entry != ofView.end(); ++entry) {
+        if ((*entry)->container != container)
+            continue;
+        entries_.erase(*entry);
+        ofView.erase(entry);
+        if (ofView.empty())
+            byView_.erase(found);
+        return;
+    }
+}
+
 bool RootViewMgr::Contains(const View* view) const
 {
     return view && FindEntry(view);

@@ -20,7 +20,10 @@ class View;
 class RootViewMgr : public Framework::Singleton<RootViewMgr> {
 public:
     bool Register(View* view, RootWindow* container);
+    // Takes out the view's first entry.
     void Unregister(View* view);
+    // Takes out the view's first entry with that container, when it has one.
+    void Unregister(View* view, RootWindow* container);
     bool Contains(const View* view) const;
     RootWindow* FindContainer(const View* view) const;
     View* FindById(const std::string& id) const;

@@ -183,6 +183,44 @@ TEST(ApiTest, LuaReferenceKeepsTheHostsViewUntilBothAreReleased)
     EXPECT_EQ(lua_gettop(state), top);
 }
 
+// A script takes a child of the host's view out and shows it in a window of its own: the
+// host knows that child's address from the callback, but the view is the window's root, not
+// the host's, and snDestroyView must not release it.
+TEST(ApiTest, DestroyViewLeavesAWindowsRootViewAlone)
+{
+    reported.clear();
+    ElementMarkup markup(R"(<View id="root" size="40,30">
+                              <View id="pane" size="20,20"><Controller type="Window"/></View>
+                            </View>)");
+    snEngineView* view = snCreateView(markup.Root(), Collect);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(reported.size(), 1u);
+    auto* pane = reinterpret_cast<snEngineView*>(reported[0]);
+    lua_State* state = snGetScriptState();
+    const int32_t paneRef = snGetLuaObj(reinterpret_cast<snEngineObject*>(pane));
+    lua_rawgeti(state, LUA_REGISTRYINDEX, paneRef);
+    lua_setglobal(state, "pane");
+    ASSERT_EQ(luaL_dostring(state, "pane:GetParent():DeleteChild(pane)\n"
+                                   "pane:GetController():ShowWindow()"),
+              0)
+        << lua_tostring(state, -1);
+    snDestroyView(view);
+
+    snGraphicCanvas* canvas = CreateCanvas(20, 20, 0);
+    const snEngineRect clip{0, 0, 20, 20};
+    ASSERT_TRUE(snRenderTo(pane, canvas, clip, 255)) << "a root view while its window exists";
+    snDestroyView(pane);
+    EXPECT_TRUE(snRenderTo(pane, canvas, clip, 255)) << "still the window's";
+    EXPECT_EQ(IdOf(state, paneRef), "pane");
+
+    ASSERT_EQ(luaL_dostring(state, "pane:GetController():CloseWindow(); pane = nil"), 0)
+        << lua_tostring(state, -1);
+    EXPECT_FALSE(snRenderTo(pane, canvas, clip, 255));
+    snReleaseLuaObj(paneRef);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    DeleteCanvas(canvas);
+}
+
 TEST(ApiTest, HostsViewOutlivesAReleasedLuaReference)
 {
     reported.clear();
