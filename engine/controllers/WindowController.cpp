@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controllers/NativeWindow.h"
+#include "core/RefPtr.h"
 #include "core/TextForms.h"
 #include "object/RootViewMgr.h"
 #include "object/View.h"
@@ -35,6 +36,35 @@ void PlaceOnWorkArea(View& view, const SNRect& area)
 }
 
 } // namespace
+
+// The window and what it keeps alive while it exists: the controller and the view it shows.
+// Each window has one, so that the close and the end of a window that is still closing are
+// never taken for those of a window shown after it.
+class WindowController::OpenWindow final : public ContainerHost {
+public:
+    explicit OpenWindow(WindowController& owner) : owner_(owner) {}
+
+    void GetBorder(SNRect& border) override { owner_.GetBorder(border); }
+    void GetMaxSize(SNSize& size) override { owner_.GetMaxSize(size); }
+    void GetMinSize(SNSize& size) override { owner_.GetMinSize(size); }
+    void OnWindowClose() override
+    {
+        owner_.StartClosing(*this);
+        owner_.OnWindowClose();
+    }
+    // The owner deletes this record here.
+    void OnWindowDestroyed() override { owner_.WindowGone(*this); }
+
+    std::unique_ptr<NativeWindow> window;
+    // Shown in the window and registered as a root view with it while set.
+    RefPtr<View> view;
+    RefPtr<WindowController> ownerHold;
+
+private:
+    WindowController& owner_;
+};
+
+WindowController::WindowController() : Controller(TypeName) {}
 
 WindowController::~WindowController()
 {
@@ -72,30 +102,33 @@ NativeWindow* WindowController::GetContainer(bool create)
 {
     if (!window_ && create)
         window_ = CreateWindowForView();
-    return window_;
+    return window_ ? window_->window.get() : nullptr;
 }
 
-NativeWindow* WindowController::CreateWindowForView()
+std::unique_ptr<WindowController::OpenWindow> WindowController::CreateWindowForView()
 {
     View* view = GetView();
     const SNRect rect = view ? view->GetRect() : SNRect();
-    NativeWindow* window = MakeNativeWindow(caption_.c_str(), rect, *this);
-    if (!window) {
+    auto opened = std::make_unique<OpenWindow>(*this);
+    opened->window.reset(MakeNativeWindow(caption_.c_str(), rect, *opened));
+    if (!opened->window) {
         ReportFromScript("[Window:ShowWindow]:the window could not be created");
         return nullptr;
     }
-    // Released after the window's last message (OnWindowDestroyed).
-    AddRef();
+    // Given back after the window's last message (WindowGone).
+    opened->ownerHold = RefPtr<WindowController>(this);
     if (view) {
+        opened->view = RefPtr<View>(view);
+        // The view is in one window at a time: those still closing let it go now.
+        for (const std::unique_ptr<OpenWindow>& closing : closing_)
+            LetViewGo(*closing);
         SNRect area;
-        if (window->GetWorkArea(area))
+        if (opened->window->GetWorkArea(area))
             PlaceOnWorkArea(*view, area);
-        view->AddRef();
-        windowView_ = view;
-        window->SetRootView(view);
-        RootViewMgr::Instance().Register(view, window->GetRootWindow());
+        opened->window->SetRootView(view);
+        RootViewMgr::Instance().Register(view, opened->window->GetRootWindow());
     }
-    return window;
+    return opened;
 }
 
 void WindowController::ShowWindow()
@@ -107,25 +140,28 @@ void WindowController::ShowWindow()
 void WindowController::HideWindow()
 {
     if (window_)
-        window_->Hide();
+        window_->window->Hide();
 }
 
 void WindowController::CloseWindow()
 {
-    // OnWindowDestroyed may run inside and release this controller's last reference.
-    if (window_)
-        window_->Destroy();
+    if (!window_)
+        return;
+    NativeWindow& window = *window_->window;
+    StartClosing(*window_);
+    // WindowGone may run inside and release this controller's last reference.
+    window.Destroy();
 }
 
 void WindowController::SetForegroundWindow()
 {
     if (window_)
-        window_->SetForeground();
+        window_->window->SetForeground();
 }
 
 bool WindowController::IsTopMost() const
 {
-    return window_ && window_->IsTopMost();
+    return window_ && window_->window->IsTopMost();
 }
 
 void WindowController::SetTopMost(bool topMost)
@@ -134,7 +170,7 @@ void WindowController::SetTopMost(bool topMost)
         return;
     if (topMost)
         SetForegroundWindow();
-    window_->PlaceTopMost(topMost);
+    window_->window->PlaceTopMost(topMost);
 }
 
 void WindowController::SetCaption(const char* caption)
@@ -143,7 +179,7 @@ void WindowController::SetCaption(const char* caption)
         return;
     caption_ = caption;
     if (window_)
-        window_->SetTitle(caption_.c_str());
+        window_->window->SetTitle(caption_.c_str());
 }
 
 // Hooks ------------------------------------------------------------------------------------
@@ -152,13 +188,13 @@ void WindowController::ViewMoved(const SNPoint& oldPos, const SNPoint& newPos)
 {
     // The window's own move comes back here with the position it has: the loop ends.
     if (oldPos != newPos && window_)
-        window_->MoveTo(newPos);
+        window_->window->MoveTo(newPos);
 }
 
 void WindowController::ViewResized(const SNSize& oldSize, const SNSize& newSize)
 {
     if (oldSize != newSize && window_)
-        window_->ResizeTo(newSize);
+        window_->window->ResizeTo(newSize);
 }
 
 void WindowController::Attached()
@@ -193,22 +229,48 @@ void WindowController::OnWindowClose()
         view->RaiseCustomEvent("OnClose", SNData());
 }
 
-void WindowController::OnWindowDestroyed()
+void WindowController::StartClosing(OpenWindow& window)
 {
-    NativeWindow* window = std::exchange(window_, nullptr);
-    if (!window)
+    if (window_.get() == &window)
+        closing_.push_back(std::move(window_));
+}
+
+std::unique_ptr<WindowController::OpenWindow> WindowController::TakeWindow(OpenWindow& window)
+{
+    if (window_.get() == &window)
+        return std::move(window_);
+    for (auto closing = closing_.begin(); closing != closing_.end(); ++closing) {
+        if (closing->get() == &window) {
+            std::unique_ptr<OpenWindow> taken = std::move(*closing);
+            closing_.erase(closing);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void WindowController::LetViewGo(OpenWindow& window)
+{
+    if (!window.view)
         return;
-    View* view = std::exchange(windowView_, nullptr);
-    if (view)
-        RootViewMgr::Instance().Unregister(view);
-    window->SetRootView(nullptr);
-    delete window;
-    if (main_)
+    RootViewMgr::Instance().Unregister(window.view.get(), window.window->GetRootWindow());
+    window.window->SetRootView(nullptr);
+    window.view = nullptr;
+}
+
+void WindowController::WindowGone(OpenWindow& window)
+{
+    std::unique_ptr<OpenWindow> gone = TakeWindow(window);
+    if (!gone)
+        return;
+    LetViewGo(*gone);
+    gone->window.reset();
+    // A main window shown again from a handler of its close keeps the loop going.
+    if (main_ && !window_)
         Platform::QuitWhenIdle();
-    // Either release may end this controller: nothing of it is touched afterwards.
-    if (view)
-        view->Release();
-    Release();
+    // Last: the record holds the view and this controller, and either may be the last
+    // reference; nothing of this controller is touched afterwards.
+    gone.reset();
 }
 
 } // namespace Sarnic

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controllers/Controller.h"
 #include "controllers/ContainerHost.h"
@@ -25,7 +27,10 @@ using Type::SNRect;
 //
 // While its window exists the controller holds one reference to itself and one to the view
 // in the window, so both outlive every message of the window, including a close from a
-// click inside it. A controller that leaves its view closes its window.
+// click inside it. A window that is closing (CloseWindow, or the system's close) is no
+// longer the controller's window, even while it waits for the end of a message of its own:
+// a ShowWindow after it, also from a handler of that message, opens a new window. A
+// controller that leaves its view closes its window.
 class WindowController final : public Controller,
                                public ContainerHost,
                                public BaseCreator<WindowController, Controller>,
@@ -59,8 +64,8 @@ public:
     void GetBorder(SNRect& border) override { border = border_; }
     void GetMaxSize(SNSize& size) override { size = maxSize_; }
     void GetMinSize(SNSize& size) override { size = minSize_; }
+    // Raises "OnClose" on the view.
     void OnWindowClose() override;
-    void OnWindowDestroyed() override;
 
     // Fills the class method table "Window": the methods of "Object", then the window's.
     static void RegisterMethods(int tableRef);
@@ -72,10 +77,19 @@ protected:
 
 private:
     friend class Creator<WindowController>;
-    WindowController() : Controller(TypeName) {}
+    WindowController();
     ~WindowController() override;
 
-    NativeWindow* CreateWindowForView();
+    // One window of this controller; tells the controller its own close and end.
+    class OpenWindow;
+
+    std::unique_ptr<OpenWindow> CreateWindowForView();
+    // The window shown becomes a closing one; a ShowWindow from now on opens a new window.
+    void StartClosing(OpenWindow& window);
+    void WindowGone(OpenWindow& window);
+    std::unique_ptr<OpenWindow> TakeWindow(OpenWindow& window);
+    // A closing window gives up the view: it is neither shown in it nor its root any more.
+    static void LetViewGo(OpenWindow& window);
     // The close handler of the "CloseButton" child: any button closes.
     void CloseClicked(const UIObject* sender, unsigned button);
     void ReleaseCloseButton();
@@ -86,10 +100,10 @@ private:
     SNRect border_;
     SNSize maxSize_{-1, -1};
     SNSize minSize_{-1, -1};
-    NativeWindow* window_ = nullptr;
-    // The view the window shows, with one reference while the window exists: the
-    // controller may leave it before the window's last message.
-    View* windowView_ = nullptr;
+    // The window shown; null when there is none.
+    std::unique_ptr<OpenWindow> window_;
+    // Windows destroyed inside one of their own messages, until their last message.
+    std::vector<std::unique_ptr<OpenWindow>> closing_;
     // The child whose clicks close the window, with one reference while subscribed.
     UIObject* closeButton_ = nullptr;
 };

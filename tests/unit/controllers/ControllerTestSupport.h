@@ -5,6 +5,7 @@
 // markup read into views, and the registrations the tests need.
 
 #include <string>
+#include <vector>
 
 #include <lua.hpp>
 
@@ -97,6 +98,19 @@ public:
     // Make answers null (a window that cannot be created) while set.
     static inline bool refuse = false;
     static inline SNRect workArea{0, 0, 1280, 1000};
+    // While set, Destroy only records the destruction, and the window's end waits for
+    // FinishDestroyed: as a window destroyed inside one of its own messages waits for the
+    // end of that message.
+    static inline bool deferEnd = false;
+    static inline std::vector<RecordingWindow*> destroyed;
+
+    static void FinishDestroyed()
+    {
+        const std::vector<RecordingWindow*> ending = std::move(destroyed);
+        destroyed.clear();
+        for (RecordingWindow* window : ending)
+            window->host.OnWindowDestroyed();
+    }
 
     static NativeWindow* Make(const char* caption, const SNRect& rect, ContainerHost& host)
     {
@@ -145,7 +159,10 @@ public:
     void Destroy() override
     {
         log += "destroy;";
-        host.OnWindowDestroyed();
+        if (deferEnd)
+            destroyed.push_back(this);
+        else
+            host.OnWindowDestroyed();
     }
     void SetForeground() override { log += "foreground;"; }
     bool IsTopMost() const override { return topMost; }

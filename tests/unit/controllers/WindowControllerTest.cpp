@@ -21,6 +21,7 @@ protected:
         SetNativeWindowMaker(&RecordingWindow::Make);
         RecordingWindow::log.clear();
         RecordingWindow::refuse = false;
+        RecordingWindow::deferEnd = false;
         TakeQuitRequest();
     }
 
@@ -183,6 +184,45 @@ TEST_F(WindowControllerTest, OnlyTheMainWindowEndsTheMessageLoop)
         EXPECT_FALSE(TakeQuitRequest()) << main;
         window->CloseWindow();
         EXPECT_EQ(TakeQuitRequest(), std::string(main) == "true") << main;
+    }
+}
+
+// A window closed inside one of its own messages (a click on it, its close) ends only
+// after that message; a show in between opens a new window, and the closing one lets the
+// view go at once.
+TEST_F(WindowControllerTest, AShowWhileTheWindowIsClosingOpensANewWindow)
+{
+    MarkupView view("<View size='40,30'><Controller type='Window' main='true'/></View>");
+    auto* window = view.ControllerAs<WindowController>();
+    RecordingWindow::deferEnd = true;
+    for (const char* close : {"CloseWindow", "the system's close"}) {
+        window->ShowWindow();
+        auto* first = static_cast<RecordingWindow*>(window->GetContainer(false));
+        TakeLog();
+        if (std::string(close) == "CloseWindow") {
+            window->CloseWindow();
+        } else {
+            first->host.OnWindowClose();
+            first->Destroy();
+        }
+        EXPECT_EQ(window->GetContainer(false), nullptr) << close;
+        window->ShowWindow();
+        auto* second = static_cast<RecordingWindow*>(window->GetContainer(false));
+        ASSERT_NE(second, nullptr) << close;
+        EXPECT_NE(second, first) << close;
+        EXPECT_EQ(TakeLog(), "destroy;make '' 0,0,40,30;root 0,0,40,30;show;") << close;
+        EXPECT_EQ(first->root, nullptr) << close;
+        EXPECT_EQ(second->root, view.get()) << close;
+
+        RecordingWindow::FinishDestroyed();
+        EXPECT_EQ(window->GetContainer(false), second) << close;
+        EXPECT_TRUE(Registered(view.get())) << close;
+        EXPECT_FALSE(TakeQuitRequest()) << close << ": the main window is open again";
+
+        window->CloseWindow();
+        RecordingWindow::FinishDestroyed();
+        EXPECT_FALSE(Registered(view.get())) << close;
+        EXPECT_TRUE(TakeQuitRequest()) << close;
     }
 }
 

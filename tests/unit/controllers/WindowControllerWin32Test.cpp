@@ -172,7 +172,7 @@ TEST_F(WindowControllerWin32Test, AClickOnTheCloseButtonClosesAWindowThatOnlyIts
 }
 
 // A click handler that closes the window and shows it again at once: the window is gone,
-// but its container waits for the end of the click.
+// but its container waits for the end of the click; the show opens a new window.
 class CloseAndShow : public Subscriber {
 public:
     explicit CloseAndShow(WindowController& window) : window_(window) {}
@@ -220,7 +220,7 @@ private:
     WNDPROC previous_ = nullptr;
 };
 
-TEST_F(WindowControllerWin32Test, ShowingAWindowThatIsClosingTouchesNoOtherWindow)
+TEST_F(WindowControllerWin32Test, AShowAfterACloseInsideAClickOpensANewWindowAndTouchesNoOther)
 {
     EraseCounter other;
     MarkupView view("<View size='100,60'><Controller type='Window'/>"
@@ -236,14 +236,54 @@ TEST_F(WindowControllerWin32Test, ShowingAWindowThatIsClosingTouchesNoOtherWindo
     other.erases = 0;
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
     SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
+    again->OnClick.Remove(MakeDelegate(&handler, &CloseAndShow::OnClick));
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(other.erases, 0);
-    again->OnClick.Remove(MakeDelegate(&handler, &CloseAndShow::OnClick));
-    // The next show makes a new window.
-    window->ShowWindow();
-    EXPECT_TRUE(IsWindowVisible(WindowOf(view.get())));
+    Pump();
+    HWND reopened = WindowOf(view.get());
+    EXPECT_NE(reopened, hwnd);
+    EXPECT_TRUE(IsWindowVisible(reopened));
     window->CloseWindow();
     Pump();
+    EXPECT_FALSE(IsWindow(reopened));
+    EXPECT_FALSE(RootViewMgr::Instance().Contains(view.get()));
+}
+
+// The script's own handlers: "CloseWindow" then "ShowWindow" in OnClick, and "ShowWindow" in
+// OnClose (the close cannot be refused), each open a new window.
+TEST_F(WindowControllerWin32Test, ScriptsShowAWindowAgainFromItsOwnHandlers)
+{
+    MarkupView view("<View size='100,60'><Controller type='Window'/>"
+                    "<View id='Again' size='20,20' margin='70,5,0,0'/></View>");
+    SetView(view.get());
+    ASSERT_TRUE(Run("v:GetChild('Again'):SetEvent('OnClick', function() "
+                    "  v:GetController():CloseWindow(); v:GetController():ShowWindow() end)\n"
+                    "v:SetEvent('OnEvent', function(self, name) "
+                    "  if name == 'OnClose' then v:GetController():ShowWindow() end end)\n"
+                    "v:ShowWindow()")
+                    .empty());
+    HWND first = WindowOf(view.get());
+    ASSERT_TRUE(IsWindow(first));
+    SendMessageW(first, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
+    SendMessageW(first, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
+    Pump();
+    HWND second = WindowOf(view.get());
+    EXPECT_FALSE(IsWindow(first));
+    ASSERT_TRUE(IsWindow(second));
+    EXPECT_TRUE(IsWindowVisible(second));
+
+    SendMessageW(second, WM_CLOSE, 0, 0);
+    Pump();
+    HWND third = WindowOf(view.get());
+    EXPECT_FALSE(IsWindow(second));
+    ASSERT_TRUE(IsWindow(third));
+    EXPECT_TRUE(IsWindowVisible(third));
+
+    Run("v:SetEvent('OnEvent', nil); v:GetChild('Again'):SetEvent('OnClick', nil); "
+        "v:GetController():CloseWindow()");
+    Pump();
+    EXPECT_FALSE(IsWindow(third));
+    EXPECT_FALSE(RootViewMgr::Instance().Contains(view.get()));
 }
 
 TEST_F(WindowControllerWin32Test, AHundredWindowsLeaveNoGdiOrUserObjectsBehind)
