@@ -6,11 +6,11 @@ namespace snhost {
 // script function "ExitProgram" asks the loop to end, or until nothing is left that could
 // ever wake it.
 //
-// On Windows the host's own GetMessage loop runs, and its end is judged by the engine's
-// windows on this thread (their window classes are the engine's public names): it ends
-// when the last window of the class "SarnicWin" has closed, or, before any was shown, when
-// no timer runs either (a stopped timer keeps its "SNTIMER_CLASS" window). Natively the engine's platform loop
-// runs, which ends when no timer is left.
+// On Windows the host's own GetMessage loop runs until WM_QUIT ("ExitProgram", or the close
+// of the main window); besides that it ends when no engine window of the class "SarnicWin"
+// is open and no timer runs (a stopped timer keeps its "SNTIMER_CLASS" window), since a
+// running timer may still open a window again. Natively the engine's platform loop runs,
+// which ends when no timer is left.
 void RunHostLoop();
 
 } // namespace snhost

@@ -50,21 +50,19 @@ EngineWindowCensus CountEngineWindows()
     return census;
 }
 
-bool HostLoopEnds(const EngineWindowCensus& census, bool windowShown)
+bool HostLoopEnds(const EngineWindowCensus& census)
 {
-    return census.windows == 0 && (windowShown || census.timers == 0);
+    return census.windows == 0 && census.timers == 0;
 }
 
 void RunHostLoop()
 {
-    bool windowShown = false;
     for (;;) {
-        const EngineWindowCensus census = CountEngineWindows();
-        windowShown = windowShown || census.windows > 0;
-        if (HostLoopEnds(census, windowShown))
+        if (HostLoopEnds(CountEngineWindows()))
             return;
         MSG message;
-        // 0: WM_QUIT, posted by "ExitProgram"; -1: the queue is gone.
+        // 0: WM_QUIT, posted by "ExitProgram" or the main window's close; -1: the queue is
+        // gone.
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             return;
         TranslateMessage(&message);

@@ -14,8 +14,8 @@ struct EngineWindowCensus {
 
 EngineWindowCensus CountEngineWindows();
 
-// Nothing can happen any more: every window shown has closed, or none was shown and there
-// is no timer that could still open one or ask for the exit.
-bool HostLoopEnds(const EngineWindowCensus& census, bool windowShown);
+// Nothing can happen any more: no window is open and no timer runs that could open one
+// or ask for the exit.
+bool HostLoopEnds(const EngineWindowCensus& census);
 
 } // namespace snhost

@@ -64,14 +64,12 @@ TEST(HostLoopTest, TheCensusCountsEngineWindowsAndRunningTimersOfTheThread)
     EXPECT_EQ(none.timers, 0);
 }
 
-TEST(HostLoopTest, ItEndsWhenTheLastWindowClosedOrWhenNothingCouldWakeIt)
+TEST(HostLoopTest, ItEndsWhenNoWindowIsOpenAndNoTimerRuns)
 {
-    EXPECT_TRUE(HostLoopEnds({0, 0}, false));
-    EXPECT_FALSE(HostLoopEnds({0, 1}, false));
-    EXPECT_FALSE(HostLoopEnds({1, 0}, true));
-    EXPECT_FALSE(HostLoopEnds({1, 3}, true));
-    // Timers do not keep it alive once every window shown has closed.
-    EXPECT_TRUE(HostLoopEnds({0, 2}, true));
+    EXPECT_TRUE(HostLoopEnds({0, 0}));
+    EXPECT_FALSE(HostLoopEnds({0, 1}));
+    EXPECT_FALSE(HostLoopEnds({1, 0}));
+    EXPECT_FALSE(HostLoopEnds({1, 3}));
 }
 
 TEST(HostLoopTest, RunReturnsAtOnceWhenThereIsNothing)
@@ -111,10 +109,24 @@ VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
     }
 }
 
-TEST(HostLoopTest, RunEndsWhenTheLastWindowClosesEvenWithATimerLeft)
+// A timer that still runs when the last window has closed may open one again: the loop
+// goes on until the timer stops.
+TEST(HostLoopTest, ATimerLeftRunningKeepsItGoingAfterTheLastWindowClosed)
 {
     DrainQueue();
+    struct StopAfterTheWindowsClosed {
+        Timer* timer = nullptr;
+        int ticksWithoutWindows = 0;
+        void Tick(const Sarnic::Object*)
+        {
+            if (CountEngineWindows().windows == 0 && ++ticksWithoutWindows == 3)
+                timer->Stop();
+        }
+    } watcher;
     Timer* timer = Creator<Timer>::CreateInstance();
+    watcher.timer = timer;
+    timer->SetInterval(10);
+    timer->OnTick.Add(Sarnic::MakeDelegate(&watcher, &StopAfterTheWindowsClosed::Tick));
     timer->Start();
     ASSERT_NE(CreateEngineWindow(), nullptr);
     ASSERT_NE(CreateEngineWindow(), nullptr);
@@ -122,6 +134,7 @@ TEST(HostLoopTest, RunEndsWhenTheLastWindowClosesEvenWithATimerLeft)
     ASSERT_NE(SetTimer(nullptr, 0, 10, &CloseEngineWindows), 0u);
     RunHostLoop();
     EXPECT_EQ(CountEngineWindows().windows, 0);
+    EXPECT_EQ(watcher.ticksWithoutWindows, 3);
     timer->Release();
 }
 
