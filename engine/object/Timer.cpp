@@ -7,31 +7,26 @@
 
 namespace Sarnic {
 
-Timer::Timer() : Object(TypeName)
-{
-    OpenSystemSide();
-}
+Timer::Timer() : Object(TypeName) {}
 
 Timer::~Timer()
 {
     Stop();
-    CloseSystemSide();
 }
 
 void Timer::Start()
 {
-    if (timerId_ == 0)
-        timerId_ = ArmSystemTimer();
-    if (timerId_ != 0 && holdWhileRunning_ && !runningHold_)
+    if (!system_.IsRunning())
+        system_.Start(interval_);
+    if (system_.IsRunning() && holdWhileRunning_ && !runningHold_)
         runningHold_ = RefPtr<Timer>(this);
 }
 
 void Timer::Stop()
 {
-    if (timerId_ == 0)
+    if (!system_.IsRunning())
         return;
-    DisarmSystemTimer();
-    timerId_ = 0;
+    system_.Stop();
     // Last: giving the hold back may destroy this timer.
     runningHold_ = nullptr;
 }
@@ -41,13 +36,10 @@ void Timer::SetInterval(uint32_t milliseconds)
     if (milliseconds == interval_)
         return;
     interval_ = milliseconds;
-    if (timerId_ != 0) {
-        DisarmSystemTimer();
-        timerId_ = ArmSystemTimer();
-        // Refused by the system: stopped, so no longer held.
-        if (timerId_ == 0)
-            runningHold_ = nullptr;
-    }
+    // A running timer restarts its period; refused by the system, it is stopped and so no
+    // longer held.
+    if (system_.IsRunning() && !system_.Start(interval_))
+        runningHold_ = nullptr;
 }
 
 void Timer::AddCallBack(LuaRef callback)
@@ -55,16 +47,15 @@ void Timer::AddCallBack(LuaRef callback)
     callback_ = std::move(callback);
 }
 
-void Timer::Tick()
+void Timer::Tick(void* context)
 {
     // A handler may release the timer's last owner; the tick finishes on a live timer.
-    AddRef();
-    OnTick.Raise(this);
+    const RefPtr<Timer> timer(static_cast<Timer*>(context));
+    timer->OnTick.Raise(timer.get());
     // The callback may replace itself; the copy keeps the running function alive.
-    const LuaRef callback = callback_;
+    const LuaRef callback = timer->callback_;
     if (!IsNilRef(callback))
         ScriptEngine::Instance().CallFunction(callback, 0, nullptr);
-    Release();
 }
 
 } // namespace Sarnic

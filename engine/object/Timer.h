@@ -6,6 +6,7 @@
 #include "core/RefPtr.h"
 #include "object/Creator.h"
 #include "object/Object.h"
+#include "platform/SystemTimer.h"
 #include "script/Event.h"
 
 namespace Sarnic {
@@ -16,10 +17,8 @@ namespace Sarnic {
 // then calls its script callback, if it has one; an error of the callback is reported on
 // the debug output and the timer keeps running.
 //
-// Ticks come from the thread's message loop only, on that thread: on Windows each timer
-// owns a hidden message-only window of the class "SNTIMER_CLASS" and a system timer
-// (SetTimer) whose identifier is the timer's address; elsewhere a timer of Platform::Loop.
-// The system coalesces ticks: handlers slower than the period do not queue up ticks.
+// Ticks come from the thread's message loop only, on that thread, through the platform's
+// system timer (platform/SystemTimer.h), whose identifier is this timer's address.
 //
 // The class lives in the object layer because it is an engine object; it belongs to the
 // script bridge by use.
@@ -39,7 +38,7 @@ public:
     void Start();
     // Stops ticking; a stopped timer stays as it is.
     void Stop();
-    bool IsRunning() const { return timerId_ != 0; }
+    bool IsRunning() const { return system_.IsRunning(); }
 
     // The same value changes nothing. A new value is stored; a running timer restarts its
     // period with it at once.
@@ -59,17 +58,8 @@ private:
     Timer();
     ~Timer() override;
 
-    // The system side, defined once per system (TimerWin32.cpp, posix/TimerPosix.cpp).
-    void OpenSystemSide();
-    void CloseSystemSide();
-    // Answers the system timer's identifier, or 0 when the system refused the timer.
-    uintptr_t ArmSystemTimer();
-    void DisarmSystemTimer();
-    // The system's tick callback; nested, so that it may call Tick.
-    struct SystemTick;
-
     // One tick: OnTick, then the script callback.
-    void Tick();
+    static void Tick(void* timer);
 
     // "CreateInstance" of the global table "Timer": the script object owns the new timer,
     // and the timer holds itself while it runs, so that a script may start a timer and drop
@@ -79,10 +69,7 @@ private:
 
     LuaRef callback_;
     uint32_t interval_ = kDefaultInterval;
-    // The system timer's identifier; 0 while stopped.
-    uintptr_t timerId_ = 0;
-    // The hidden message-only window (an HWND) on Windows; null elsewhere.
-    void* window_ = nullptr;
+    Platform::SystemTimer system_{&Timer::Tick, this};
     // Set for timers made by scripts: while running, the timer holds itself here.
     bool holdWhileRunning_ = false;
     RefPtr<Timer> runningHold_;

@@ -1,14 +1,14 @@
 #include "platform/win32/WinApi.h"
 
-#include <set>
+#include <map>
 
-#include "object/Timer.h"
+#include "platform/SystemTimer.h"
 
 // Each timer owns a hidden message-only window of the class "SNTIMER_CLASS" and one system
-// timer on it, whose identifier is the timer's own address: the timer procedure turns the
+// timer on it, whose identifier is the owner's address: the timer procedure turns the
 // identifier back into the timer.
 
-namespace Sarnic {
+namespace Sarnic::Platform {
 
 namespace {
 
@@ -26,29 +26,35 @@ LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Timers alive in the process. A WM_TIMER fetched before its timer was killed (KillTimer
-// leaves such messages in the queue) may still be dispatched after the timer is gone; the
-// procedure ignores identifiers that are not a live timer. Never destroyed: windows of
-// process-wide timers are closed while the process ends.
-std::set<const Timer*>& LiveTimers()
+// Timers alive in the process, by identifier. A WM_TIMER fetched before its timer was
+// killed (KillTimer leaves such messages in the queue) may still be dispatched after the
+// timer is gone; the procedure ignores identifiers that are not a live timer. Never
+// destroyed: windows of process-wide timers are closed while the process ends.
+std::map<UINT_PTR, SystemTimer*>& LiveTimers()
 {
-    static auto* const timers = new std::set<const Timer*>();
+    static auto* const timers = new std::map<UINT_PTR, SystemTimer*>();
     return *timers;
+}
+
+UINT_PTR IdentifierOf(void* owner)
+{
+    return reinterpret_cast<UINT_PTR>(owner);
 }
 
 } // namespace
 
-struct Timer::SystemTick {
+struct SystemTimer::SystemTick {
     static void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD)
     {
-        auto* timer = reinterpret_cast<Timer*>(id);
-        if (!timer || LiveTimers().count(timer) == 0)
+        const auto found = LiveTimers().find(id);
+        if (id == 0 || found == LiveTimers().end())
             return;
-        timer->Tick();
+        const SystemTimer& timer = *found->second;
+        timer.callback_(timer.owner_);
     }
 };
 
-void Timer::OpenSystemSide()
+void SystemTimer::Open()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass = {};
@@ -65,13 +71,13 @@ void Timer::OpenSystemSide()
     RegisterClassExW(&windowClass);
 
     window_ = CreateWindowExW(0, kTimerClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              instance, this);
-    LiveTimers().insert(this);
+                              instance, owner_);
+    LiveTimers()[IdentifierOf(owner_)] = this;
 }
 
-void Timer::CloseSystemSide()
+void SystemTimer::Close()
 {
-    LiveTimers().erase(this);
+    LiveTimers().erase(IdentifierOf(owner_));
     if (window_)
         DestroyWindow(static_cast<HWND>(window_));
     window_ = nullptr;
@@ -79,23 +85,23 @@ void Timer::CloseSystemSide()
     UnregisterClassW(kTimerClassName, GetModuleHandleW(nullptr));
 }
 
-uintptr_t Timer::ArmSystemTimer()
+uintptr_t SystemTimer::Arm(uint32_t intervalMs)
 {
     // Without its window SetTimer would make a thread timer with an identifier of its own
     // choosing, which the procedure could not turn back into this timer.
     if (!window_)
         return 0;
-    const UINT_PTR id = SetTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this),
-                                 interval_, &SystemTick::Proc);
+    const UINT_PTR id =
+        SetTimer(static_cast<HWND>(window_), IdentifierOf(owner_), intervalMs, &SystemTick::Proc);
     SetWindowLongW(static_cast<HWND>(window_), kRunningSlot, id != 0 ? 1 : 0);
     return id;
 }
 
-void Timer::DisarmSystemTimer()
+void SystemTimer::Disarm()
 {
-    // The system knows the timer by the identifier it was given, the address.
-    KillTimer(static_cast<HWND>(window_), reinterpret_cast<UINT_PTR>(this));
+    // The system knows the timer by the identifier it was given, the owner's address.
+    KillTimer(static_cast<HWND>(window_), IdentifierOf(owner_));
     SetWindowLongW(static_cast<HWND>(window_), kRunningSlot, 0);
 }
 
-} // namespace Sarnic
+} // namespace Sarnic::Platform
