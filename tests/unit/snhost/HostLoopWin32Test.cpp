@@ -114,7 +114,7 @@ VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
 TEST(HostLoopTest, ATimerLeftRunningKeepsItGoingAfterTheLastWindowClosed)
 {
     DrainQueue();
-    struct StopAfterTheWindowsClosed {
+    struct StopAfterTheWindowsClosed : public Sarnic::Subscriber {
         Timer* timer = nullptr;
         int ticksWithoutWindows = 0;
         void Tick(const Sarnic::Object*)
