@@ -7,24 +7,52 @@ namespace {
 
 using WinContainerTest = ContainerFixture;
 
-TEST_F(WinContainerTest, RegistersItsClassAndCreatesAHiddenLayeredToolWindow)
+// Whether the window takes a 32-bit image with its own alpha, as only a layered window does.
+bool TakesPerPixelAlpha(HWND hwnd)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    ASSERT_TRUE(GetClassInfoExW(Windows::ThisModule(), L"SarnicWin", &wc));
-    EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
-    EXPECT_EQ(wc.hCursor, LoadCursorW(nullptr, IDC_ARROW));
-    EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    EXPECT_EQ(wc.cbClsExtra, 0);
-    EXPECT_EQ(wc.cbWndExtra, 0);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 4;
+    info.bmiHeader.biHeight = -4;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SIZE size{4, 4};
+    POINT source{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const bool taken =
+        UpdateLayeredWindow(hwnd, screen, nullptr, &size, memory, &source, 0, &blend, ULW_ALPHA) != 0;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return taken;
+}
 
-    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-    EXPECT_EQ(style & ~WS_VISIBLE, static_cast<LONG>(0x860A0000));
+// Hidden until its owner shows it, a top-level window that hosts find by the engine's class
+// name, drawn with per-pixel alpha, and minimised and restored like an application's window.
+TEST_F(WinContainerTest, ItsWindowIsAHiddenTopLevelLayeredWindowOfTheEngineClass)
+{
     EXPECT_FALSE(IsWindowVisible(hwnd));
-    // The system drops WS_EX_WINDOWEDGE from a window without a frame.
-    const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
-    EXPECT_EQ(exStyle & 0x00080280, 0x00080280);
     EXPECT_EQ(GetParent(hwnd), nullptr);
+    EXPECT_EQ(FindWindowW(L"SarnicWin", L"Test"), hwnd);
+
+    EXPECT_TRUE(TakesPerPixelAlpha(hwnd));
+    HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
+                                 nullptr, nullptr);
+    EXPECT_FALSE(TakesPerPixelAlpha(plain)) << "the check tells layered windows apart";
+    DestroyWindow(plain);
+
+    ShowWindow(hwnd, SW_SHOWNA);
+    ShowWindow(hwnd, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_EQ(WindowRect().left, kRootRect.left) << "back where the view is";
 }
 
 TEST_F(WinContainerTest, TheClientAreaIsTheWholeWindowAndEveryPointIsClientArea)
