@@ -1,14 +1,18 @@
 // The application group: the one application of the process.
 #include "snEngine.h"
 
+#include <utility>
+
+#include "core/RefPtr.h"
 #include "elements/Application.h"
-#include "object/ViewScopedRef.h"
 
 using Sarnic::Application;
 
 namespace {
 
-// Set only by the two loads, cleared only by the end.
+// Set only by the two loads, cleared only by the end, which takes its reference over. Not a
+// RefPtr: a host that never ends the application must not have it destroyed while the
+// library unloads, after the parts it needs are gone.
 Application* current = nullptr;
 
 int32_t LoadCurrentApplication(const char* path, bool loadOnly)
@@ -37,10 +41,11 @@ SNENGINE_API int32_t SNENGINE_CALL snEndApplication(void)
 {
     if (!current)
         return 0;
-    Application* application = current;
-    application->OnExit.Raise(application);
-    current = nullptr;
-    application->Release();
+    // The handlers run with the application held; one of them may have ended it already.
+    const Sarnic::RefPtr<Application> hold(current);
+    hold->OnExit.Raise(hold.get());
+    if (current == hold.get())
+        Sarnic::AdoptRef(std::exchange(current, nullptr)).Reset();
     return 1;
 }
 
@@ -49,8 +54,8 @@ SNENGINE_API int32_t SNENGINE_CALL snOnCommand(const char* command)
     if (!current)
         return 0;
     // The handlers run with the application held, whatever they do.
-    const Sarnic::ScopedRef<Application> hold(current);
-    hold.get()->OnCommand.Raise(hold.get(), command);
+    const Sarnic::RefPtr<Application> hold(current);
+    hold->OnCommand.Raise(hold.get(), command);
     return 1;
 }
 

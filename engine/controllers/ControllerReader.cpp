@@ -12,9 +12,8 @@ void RegisterControllerReader()
 {
     ViewPartReader reader{
         [](const snOrvixTag* element, ViewReading& reading) {
-            if (Controller* controller =
-                    CreateFromType<ControllerSerializer>(element, ControllerFactory::Instance()))
-                reading.KeepController(controller);
+            reading.KeepController(AdoptRef<ViewController>(
+                CreateFromType<ControllerSerializer>(element, ControllerFactory::Instance())));
         },
         nullptr};
     RegisterViewPartReader(ElementKind::CONTROLLER, reader);

@@ -1,8 +1,7 @@
 #include "controllers/NativeWindow.h"
 
-#include <utility>
-
 #include "controllers/ContainerHost.h"
+#include "core/RefPtr.h"
 #include "object/View.h"
 #include "script/ScriptPlace.h"
 
@@ -19,13 +18,7 @@ public:
 
     RootWindow* GetRootWindow() const override { return nullptr; }
     bool GetWorkArea(Type::SNRect&) const override { return false; }
-    void SetRootView(View* view) override
-    {
-        if (view)
-            view->AddRef();
-        if (View* old = std::exchange(view_, view))
-            old->Release();
-    }
+    void SetRootView(View* view) override { view_ = RefPtr<View>(view); }
 
     void Show() override {}
     void Hide() override {}
@@ -40,7 +33,7 @@ public:
 
 private:
     ContainerHost& host_;
-    View* view_ = nullptr;
+    RefPtr<View> view_;
 };
 
 NativeWindowMaker installedMaker = nullptr;

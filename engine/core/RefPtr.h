@@ -81,6 +81,8 @@ public:
     friend bool operator!=(const RefPtr& a, const RefPtr& b) { return a.object_ != b.object_; }
     friend bool operator==(const RefPtr& a, const T* b) { return a.object_ == b; }
     friend bool operator!=(const RefPtr& a, const T* b) { return a.object_ != b; }
+    friend bool operator==(const T* a, const RefPtr& b) { return a == b.object_; }
+    friend bool operator!=(const T* a, const RefPtr& b) { return a != b.object_; }
     friend bool operator==(const RefPtr& a, std::nullptr_t) { return a.object_ == nullptr; }
     friend bool operator!=(const RefPtr& a, std::nullptr_t) { return a.object_ != nullptr; }
 

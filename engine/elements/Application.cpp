@@ -1,5 +1,6 @@
 #include "elements/Application.h"
 
+#include "core/RefPtr.h"
 #include "elements/Resource.h"
 #include "markup/AttributeReaders.h"
 #include "markup/ElementCheck.h"
@@ -24,8 +25,7 @@ namespace {
 template <typename Reader, typename... Extra>
 void ReadAndRelease(const snOrvixTag* child, Extra... extra)
 {
-    if (auto* object = Reader::CreateFromTag(snGetOrvixTagName(child), child, extra...))
-        object->Release();
+    AdoptRef(Reader::CreateFromTag(snGetOrvixTagName(child), child, extra...)).Reset();
 }
 
 } // namespace

@@ -52,9 +52,11 @@ View* CreateViewByName(const char* name)
 
 namespace {
 
-NewView CreateViewForScript(const char* name)
+// The script object becomes the new view's owner: a view the script drops dies with it
+// unless something else (a parent, a window) holds it. Null arrives as nil.
+RefPtr<View> CreateViewForScript(const char* name)
 {
-    return {CreateViewByName(name)};
+    return AdoptRef(CreateViewByName(name));
 }
 
 Template* GetTemplateForScript(const char* name)

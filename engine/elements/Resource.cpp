@@ -2,6 +2,7 @@
 
 #include "core/MarkupPlace.h"
 #include "core/OrvixDocument.h"
+#include "core/RefPtr.h"
 #include "markup/AttributeReaders.h"
 #include "markup/ElementCheck.h"
 #include "markup/ElementIndex.h"
@@ -43,10 +44,9 @@ void RegisterTemplates(const snOrvixTag* content)
     const int count = snGetOrvixTagSubTagCount(content);
     for (int i = 0; i < count; ++i) {
         const snOrvixTag* child = snGetOrvixTagSubTag(content, i, 0);
-        if (Template* templ = TemplateSerializer::CreateFromTag(snGetOrvixTagName(child), child)) {
-            TemplateMgr::Instance().Register(templ);
-            templ->Release();
-        }
+        const RefPtr<Template> templ =
+            AdoptRef(TemplateSerializer::CreateFromTag(snGetOrvixTagName(child), child));
+        TemplateMgr::Instance().Register(templ.get());
     }
 }
 

@@ -105,12 +105,11 @@ void ReadProperties(const snOrvixTag* element, RichEdit& edit)
 
 void ReadNewField(const snOrvixTag* element, ViewReading& reading)
 {
-    RichEdit* created = RichEditSerializer::CreateFromTag(snGetOrvixTagName(element), element);
-    if (!created)
+    const RefPtr<RichEdit> field =
+        AdoptRef(RichEditSerializer::CreateFromTag(snGetOrvixTagName(element), element));
+    if (!field)
         return;
-    RefPtr<RichEdit> field(created);
-    // The view takes over the creator's reference, or lets the field go.
-    reading.AdoptChild(created, element);
+    reading.AdoptChild(field, element);
     View& view = reading.GetView();
     if (field->GetParent() != &view)
         return;

@@ -1,5 +1,6 @@
 #include "elements/TextureSerializer.h"
 
+#include "core/RefPtr.h"
 #include "elements/Texture.h"
 #include "markup/AttributeReaders.h"
 #include "markup/ElementCheck.h"
@@ -57,11 +58,9 @@ void RegisterTextureReader()
 {
     ViewPartReader reader{
         [](const snOrvixTag* element, ViewReading& reading) {
-            Texture* texture = TextureSerializer::CreateFromTag(snGetOrvixTagName(element), element);
-            if (!texture)
-                return;
-            reading.GetView().AddTexture(texture);
-            texture->Release();
+            if (const RefPtr<Texture> texture = AdoptRef(
+                    TextureSerializer::CreateFromTag(snGetOrvixTagName(element), element)))
+                reading.GetView().AddTexture(texture.get());
         },
         nullptr};
     RegisterViewPartReader(ElementKind::TEXTURE, reader);

@@ -42,12 +42,11 @@ void ScriptSerialiszer::Read(const snOrvixTag* element, Script* script) const
 
 void RegisterScriptReader()
 {
+    // Running the script is the element's whole effect: the object goes at once.
     RegisterViewPartReader(ElementKind::SCRIPT, {[](const snOrvixTag* element, ViewReading&) {
-                                                     Script* script =
-                                                         ScriptSerialiszer::CreateFromTag(
-                                                             snGetOrvixTagName(element), element);
-                                                     if (script)
-                                                         script->Release();
+                                                     AdoptRef(ScriptSerialiszer::CreateFromTag(
+                                                                  snGetOrvixTagName(element), element))
+                                                         .Reset();
                                                  },
                                                  nullptr});
 }

@@ -4,22 +4,13 @@
 
 namespace Sarnic {
 
-TemplateMgr::~TemplateMgr()
-{
-    for (auto& entry : templates_)
-        entry.second->Release();
-}
+TemplateMgr::~TemplateMgr() = default;
 
 bool TemplateMgr::Register(Template* templ)
 {
     if (!templ)
         return false;
-    templ->AddRef();
-    Template*& slot = templates_[templ->GetID()];
-    // The new one is referenced first, so registering a template again keeps it alive.
-    if (slot)
-        slot->Release();
-    slot = templ;
+    templates_[templ->GetID()] = RefPtr<Template>(templ);
     return true;
 }
 
@@ -28,7 +19,7 @@ Template* TemplateMgr::Find(const char* name) const
     if (!name)
         return nullptr;
     auto found = templates_.find(name);
-    return found == templates_.end() ? nullptr : found->second;
+    return found == templates_.end() ? nullptr : found->second.get();
 }
 
 } // namespace Sarnic

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/RefPtr.h"
 #include "core/Singleton.h"
 
 namespace Sarnic {
@@ -28,7 +29,7 @@ private:
     TemplateMgr() = default;
     ~TemplateMgr() override;
 
-    std::map<std::string, Template*> templates_;
+    std::map<std::string, RefPtr<Template>> templates_;
 };
 
 } // namespace Sarnic

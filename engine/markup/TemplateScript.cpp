@@ -9,9 +9,9 @@ namespace Sarnic {
 namespace {
 
 // template:CreateView([name]): a new view from the template's markup, nil without markup.
-NewView CreateViewForScript(Template* self, OptionalText name)
+RefPtr<View> CreateViewForScript(Template* self, OptionalText name)
 {
-    return {self->CreateView(name.text)};
+    return AdoptRef(self->CreateView(name.text));
 }
 
 } // namespace

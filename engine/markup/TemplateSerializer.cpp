@@ -22,11 +22,10 @@ void RegisterTemplateReader()
 {
     RegisterViewPartReader(ElementKind::TEMPLATE,
                            {[](const snOrvixTag* element, ViewReading& reading) {
-                                Template* templ = TemplateSerializer::CreateFromTag(
-                                    snGetOrvixTagName(element), element);
-                                reading.GetView().AddTemplate(templ);
-                                if (templ)
-                                    templ->Release();
+                                const RefPtr<Template> templ =
+                                    AdoptRef(TemplateSerializer::CreateFromTag(
+                                        snGetOrvixTagName(element), element));
+                                reading.GetView().AddTemplate(templ.get());
                             },
                             nullptr});
 }

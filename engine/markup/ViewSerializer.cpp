@@ -99,12 +99,13 @@ void ReadChildElement(const snOrvixTag* element, bool templateApplied, ViewReadi
     case ElementKind::VIEW:
         if (TooDeep())
             return;
-        reading.AdoptChild(ViewSerializer::CreateFromTag(snGetOrvixTagName(element), element,
-                                                         reading.GetCallback()),
+        reading.AdoptChild(AdoptRef<UIObject>(ViewSerializer::CreateFromTag(
+                               snGetOrvixTagName(element), element, reading.GetCallback())),
                            element);
         break;
     case ElementKind::LAYOUT:
-        reading.KeepLayout(CreateFromType<LayoutSerializer>(element, LayoutFactory::Instance()));
+        reading.KeepLayout(
+            AdoptRef(CreateFromType<LayoutSerializer>(element, LayoutFactory::Instance())));
         break;
     case ElementKind::EVENT_HANDLERS:
         break; // read with the attributes of every visual object
@@ -142,21 +143,17 @@ void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallb
 
 // ViewReading ------------------------------------------------------------------------------
 
-ViewReading::~ViewReading()
+ViewReading::ViewReading(View& view, CreateViewCallback callback)
+    : view_(view), callback_(callback)
 {
-    if (controller_)
-        controller_->Release();
-    if (layout_)
-        layout_->Release();
 }
 
-void ViewReading::AdoptChild(UIObject* child, const snOrvixTag* element)
+ViewReading::~ViewReading() = default;
+
+void ViewReading::AdoptChild(RefPtr<UIObject> child, const snOrvixTag* element)
 {
-    if (!child)
-        return;
-    if (view_.LinkChild(child))
-        Report(element, child);
-    child->Release();
+    if (child && view_.LinkChild(child.get()))
+        Report(element, child.get());
 }
 
 void ViewReading::Report(const snOrvixTag* element, UIObject* object) const
@@ -165,31 +162,24 @@ void ViewReading::Report(const snOrvixTag* element, UIObject* object) const
         callback_(element, object);
 }
 
-void ViewReading::KeepController(ViewController* controller)
+void ViewReading::KeepController(RefPtr<ViewController> controller)
 {
-    if (!controller)
-        return;
-    if (ViewController* old = std::exchange(controller_, controller))
-        old->Release();
+    if (controller)
+        controller_ = std::move(controller);
 }
 
-void ViewReading::KeepLayout(Layout* layout)
+void ViewReading::KeepLayout(RefPtr<Layout> layout)
 {
-    if (!layout)
-        return;
-    if (Layout* old = std::exchange(layout_, layout))
-        old->Release();
+    if (layout)
+        layout_ = std::move(layout);
 }
 
 void ViewReading::Finish()
 {
-    if (ViewController* controller = std::exchange(controller_, nullptr)) {
-        view_.SetController(controller);
-        controller->Release();
-    }
-    if (Layout* layout = std::exchange(layout_, nullptr)) {
-        view_.SetLayout(layout);
-        layout->Release();
+    if (const RefPtr<ViewController> controller = std::move(controller_))
+        view_.SetController(controller.get());
+    if (const RefPtr<Layout> layout = std::move(layout_)) {
+        view_.SetLayout(layout.get());
     } else {
         view_.LockUpdate();
         view_.Relayout();

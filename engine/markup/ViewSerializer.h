@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RefPtr.h"
 #include "markup/ElementIndex.h"
 #include "markup/SerializerLabel.h"
 #include "markup/UIObjectSerializer.h"
@@ -49,7 +50,7 @@ public:
 // One reading of a "View" element, as the readers of its parts see it.
 class ViewReading {
 public:
-    ViewReading(View& view, CreateViewCallback callback) : view_(view), callback_(callback) {}
+    ViewReading(View& view, CreateViewCallback callback);
     ~ViewReading();
     ViewReading(const ViewReading&) = delete;
     ViewReading& operator=(const ViewReading&) = delete;
@@ -57,24 +58,23 @@ public:
     View& GetView() const { return view_; }
     CreateViewCallback GetCallback() const { return callback_; }
 
-    // Links a child object read from the element, reports it to the callback and gives
-    // the reader's reference back. Null does nothing.
-    void AdoptChild(UIObject* child, const snOrvixTag* element);
+    // Links a child object read from the element and reports it to the callback; the
+    // reader's reference goes with the call. Null does nothing.
+    void AdoptChild(RefPtr<UIObject> child, const snOrvixTag* element);
     // Reports an object the reading made or re-read (not for parts from templates).
     void Report(const snOrvixTag* element, UIObject* object) const;
     // The view takes them after its last child element; a later one replaces an earlier
-    // one, null (an element the factory made nothing for) changes nothing. Both take over
-    // the reader's reference.
-    void KeepController(ViewController* controller);
-    void KeepLayout(Layout* layout);
+    // one, null (an element the factory made nothing for) changes nothing.
+    void KeepController(RefPtr<ViewController> controller);
+    void KeepLayout(RefPtr<Layout> layout);
     // Hands the kept controller and layout to the view (or lays it out without one).
     void Finish();
 
 private:
     View& view_;
     CreateViewCallback callback_;
-    ViewController* controller_ = nullptr;
-    Layout* layout_ = nullptr;
+    RefPtr<ViewController> controller_;
+    RefPtr<Layout> layout_;
 };
 
 // How the view reader reads one kind of part.
@@ -98,8 +98,8 @@ void RegisterVisualPartReader(ElementKind kind)
 {
     ViewPartReader reader{
         [](const snOrvixTag* element, ViewReading& reading) {
-            UIObject* child = R::CreateFromTag(snGetOrvixTagName(element), element);
-            reading.AdoptChild(child, element);
+            reading.AdoptChild(AdoptRef<UIObject>(R::CreateFromTag(snGetOrvixTagName(element), element)),
+                               element);
         },
         [](UIObject* child, const snOrvixTag* element, CreateViewCallback) -> UIObject* {
             return R::ReadInto(child, element);

@@ -4,16 +4,13 @@
 
 namespace Sarnic {
 
-HoverDelay::HoverDelay() : timer_(Creator<Timer>::CreateInstance())
+HoverDelay::HoverDelay() : timer_(AdoptRef(Creator<Timer>::CreateInstance()))
 {
     timer_->SetInterval(kHoverDelay);
     timer_->OnTick.Add(MakeDelegate(this, &HoverDelay::OnTick));
 }
 
-HoverDelay::~HoverDelay()
-{
-    timer_->Release();
-}
+HoverDelay::~HoverDelay() = default;
 
 void HoverDelay::Start()
 {

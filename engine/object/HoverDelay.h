@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/RefPtr.h"
 #include "object/HoverTracker.h"
 #include "script/Subscriber.h"
 
@@ -32,7 +33,7 @@ public:
 private:
     void OnTick(const Object* sender);
 
-    Timer* timer_;
+    RefPtr<Timer> timer_;
 };
 
 } // namespace Sarnic

@@ -6,21 +6,14 @@
 
 namespace Sarnic {
 
-HoverTracker::~HoverTracker()
-{
-    if (held_)
-        held_->Release();
-}
+// Out of line, where the held object's class is complete.
+HoverTracker::HoverTracker() = default;
+HoverTracker::~HoverTracker() = default;
 
 void HoverTracker::Take(UIObject* object)
 {
-    if (object != held_) {
-        if (object)
-            object->AddRef();
-        UIObject* old = std::exchange(held_, object);
-        if (old)
-            old->Release();
-    }
+    if (object != held_)
+        held_ = RefPtr<UIObject>(object);
     if (held_ && timer_) {
         timer_->Stop();
         timer_->Start();
@@ -31,21 +24,17 @@ void HoverTracker::Release(UIObject* object)
 {
     if (!object || object != held_)
         return;
-    held_ = nullptr;
+    // Released last: the object's destructor may reach the tracker again.
+    const RefPtr<UIObject> let = std::move(held_);
     StopTimer();
-    object->Release();
 }
 
 void HoverTracker::Fire()
 {
-    UIObject* object = held_;
-    if (object) {
-        // The hover handlers may move the mouse out (a leave releases the object here) or
-        // drop the tree: the object must outlive its own dispatch.
-        object->AddRef();
+    // The hover handlers may move the mouse out (a leave releases the object here) or drop
+    // the tree: the object must outlive its own dispatch.
+    if (const RefPtr<UIObject> object = held_)
         object->DispatchMouseHover();
-        object->Release();
-    }
     StopTimer();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RefPtr.h"
 #include "core/Singleton.h"
 
 namespace Sarnic {
@@ -36,16 +37,16 @@ public:
     // The delay has passed: hover on the held object, then the delay stops.
     void Fire();
 
-    UIObject* GetHeld() const { return held_; }
+    UIObject* GetHeld() const { return held_.get(); }
 
 private:
     friend class Framework::Singleton<HoverTracker>;
-    HoverTracker() = default;
+    HoverTracker();
     ~HoverTracker() override;
 
     void StopTimer();
 
-    UIObject* held_ = nullptr;
+    RefPtr<UIObject> held_;
     DelayTimer* timer_ = nullptr;
 };
 

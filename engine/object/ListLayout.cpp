@@ -1,7 +1,6 @@
 #include "object/ListLayout.h"
 
 #include "object/View.h"
-#include "object/ViewScopedRef.h"
 
 namespace Sarnic {
 
@@ -13,7 +12,7 @@ void ListLayout::Arrange(View* view)
     int32_t top = 0;
     UIObject* child = view->GetFirstChild();
     while (child) {
-        ScopedRef<UIObject> hold(child);
+        const RefPtr<UIObject> hold(child);
         const int32_t bottom = Type::Detail::WrapAdd(top, child->GetSize().cy);
         child->SetRect(SNRect(0, top, width, bottom), false);
         top = bottom;

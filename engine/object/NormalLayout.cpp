@@ -4,7 +4,6 @@
 
 #include "object/PositionBetweenMargins.h"
 #include "object/View.h"
-#include "object/ViewScopedRef.h"
 
 namespace Sarnic {
 
@@ -38,7 +37,7 @@ void NormalLayout::Arrange(View* view)
     const SNSize room = view->GetSize();
     UIObject* child = view->GetFirstChild();
     while (child) {
-        ScopedRef<UIObject> hold(child);
+        const RefPtr<UIObject> hold(child);
         SNPoint pos = child->GetPos();
         SNSize size = child->GetSize();
         const SNRect& margin = child->GetMargin();

@@ -8,7 +8,6 @@
 #include "object/NormalLayout.h"
 #include "object/UIObjectBinder.h"
 #include "object/ViewParts.h"
-#include "object/ViewScopedRef.h"
 #include "script/ScriptPlace.h"
 
 namespace Sarnic {
@@ -77,19 +76,15 @@ View::~View()
         child->Release();
     }
     last_ = nullptr;
-    if (controller_) {
+    if (RefPtr<ViewController> controller = std::move(controller_)) {
         // A script may still hold the controller: it must not keep this view.
-        controller_->Detach(this);
-        controller_->Release();
+        controller->Detach(this);
     }
-    if (layout_)
-        layout_->Release();
-    for (ViewTexture* texture : textures_) {
+    layout_ = nullptr;
+    for (const RefPtr<ViewTexture>& texture : textures_)
         texture->SetOwner(nullptr);
-        texture->Release();
-    }
-    for (Object* templ : templates_)
-        templ->Release();
+    textures_.clear();
+    templates_.clear();
     ReleaseFloatingList();
 }
 
@@ -115,7 +110,7 @@ bool View::AddChild(UIObject* object)
 {
     if (!LinkChild(object))
         return false;
-    ScopedRef<UIObject> hold(object);
+    const RefPtr<UIObject> hold(object);
     // The new root keeps the floating views of the added tree from now on.
     if (View* view = AsView(object))
         view->ReleaseFloatingList();
@@ -131,7 +126,7 @@ bool View::DeleteChild(UIObject* object)
 {
     if (!object || object->GetParent() != this)
         return false;
-    ScopedRef<UIObject> hold(object);
+    const RefPtr<UIObject> hold(object);
     const SNRect area = object->GetRect();
     SNRect floatingArea;
     const bool hadFloating = CollectFloatingRects(floatingArea);
@@ -250,13 +245,10 @@ bool View::SetController(ViewController* controller)
 {
     if (controller == controller_)
         return false;
-    if (ViewController* old = std::exchange(controller_, nullptr)) {
+    if (RefPtr<ViewController> old = std::move(controller_))
         old->Detach(this);
-        old->Release();
-    }
     if (controller) {
-        controller->AddRef();
-        controller_ = controller;
+        controller_ = RefPtr<ViewController>(controller);
         controller->Attach(this);
     }
     return true;
@@ -266,10 +258,7 @@ bool View::SetLayout(Layout* layout)
 {
     if (layout == layout_)
         return false;
-    if (layout)
-        layout->AddRef();
-    if (Layout* old = std::exchange(layout_, layout))
-        old->Release();
+    layout_ = RefPtr<Layout>(layout);
     LayOut();
     return true;
 }
@@ -277,13 +266,11 @@ bool View::SetLayout(Layout* layout)
 void View::Relayout()
 {
     if (layout_) {
-        ScopedRef<Layout> hold(layout_);
-        layout_->Arrange(this);
+        const RefPtr<Layout> hold = layout_;
+        hold->Arrange(this);
         return;
     }
-    NormalLayout* anchors = NormalLayout::CreateInstance();
-    anchors->Arrange(this);
-    anchors->Release();
+    AdoptRef(NormalLayout::CreateInstance())->Arrange(this);
 }
 
 void View::LayOut()
@@ -297,9 +284,8 @@ bool View::AddTexture(ViewTexture* texture)
 {
     if (!texture)
         return false;
-    texture->AddRef();
     texture->SetOwner(this);
-    textures_.push_back(texture);
+    textures_.emplace_back(texture);
     return true;
 }
 
@@ -307,9 +293,9 @@ ViewTexture* View::GetTexture(const char* id) const
 {
     if (!id)
         return nullptr;
-    for (ViewTexture* texture : textures_) {
-        if (SameId(texture, id))
-            return texture;
+    for (const RefPtr<ViewTexture>& texture : textures_) {
+        if (SameId(texture.get(), id))
+            return texture.get();
     }
     return nullptr;
 }
@@ -318,8 +304,7 @@ bool View::AddTemplate(Object* templ)
 {
     if (!templ)
         return false;
-    templ->AddRef();
-    templates_.push_back(templ);
+    templates_.emplace_back(templ);
     return true;
 }
 
@@ -327,9 +312,9 @@ Object* View::GetTemplate(const char* id) const
 {
     if (!id)
         return nullptr;
-    for (Object* templ : templates_) {
-        if (SameId(templ, id))
-            return templ;
+    for (const RefPtr<Object>& templ : templates_) {
+        if (SameId(templ.get(), id))
+            return templ.get();
     }
     return nullptr;
 }
@@ -344,10 +329,10 @@ void View::GetValue(SNData& out) const
         return;
     }
     // Handlers may take children, or this view, out of the tree meanwhile.
-    ScopedRef<View> self(const_cast<View*>(this));
+    const RefPtr<View> self(const_cast<View*>(this));
     UIObject* child = first_;
     while (child) {
-        ScopedRef<UIObject> hold(child);
+        const RefPtr<UIObject> hold(child);
         if (*child->GetID())
             child->GetValue(out[child->GetID()]);
         child = child->GetNextSibling();
@@ -365,12 +350,12 @@ void View::SetValue(const SNData& in)
     // Ids are texts: only the named entries can name children. A copy keeps the entries
     // alive while the children's handlers run.
     const SNData table = in;
-    ScopedRef<View> self(this);
+    const RefPtr<View> self(this);
     for (const auto& [key, cell] : table.Named()) {
         UIObject* child = GetChild(key.c_str());
         if (!child)
             continue;
-        ScopedRef<UIObject> hold(child);
+        const RefPtr<UIObject> hold(child);
         if (cell)
             child->SetValue(*cell);
     }

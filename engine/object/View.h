@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/RefPtr.h"
 #include "object/Creator.h"
 #include "object/UIObject.h"
 
@@ -95,10 +96,10 @@ public:
     // Detaches and releases the old controller, then references and attaches the new one
     // (null leaves none). False when it is the controller already.
     bool SetController(ViewController* controller);
-    ViewController* GetController() const { return controller_; }
+    ViewController* GetController() const { return controller_.get(); }
     // Releases the old layout, keeps the new one and lays the view out. False when unchanged.
     bool SetLayout(Layout* layout);
-    Layout* GetLayout() const { return layout_; }
+    Layout* GetLayout() const { return layout_.get(); }
     // Arranges the children with the layout, or with a temporary NormalLayout.
     void Relayout();
 
@@ -127,7 +128,7 @@ public:
     // list and repaints the new area.
     void SetFloating(bool floating);
     // The floating views of this view's tree, bottom to top; only a root's list is used.
-    const std::vector<View*>& GetFloatingList() const { return floatingList_; }
+    const std::vector<RefPtr<View>>& GetFloatingList() const { return floatingList_; }
     // Rebuilds the floating list from the tree below this view.
     void RebuildFloating();
     // After this view was read from markup: the floating views among its children, and the
@@ -211,11 +212,11 @@ private:
     UIObject* last_ = nullptr;
     UIObject* captured_ = nullptr;
     UIObject* hover_ = nullptr;
-    ViewController* controller_ = nullptr;
-    Layout* layout_ = nullptr;
-    std::vector<ViewTexture*> textures_;
-    std::vector<Object*> templates_;
-    std::vector<View*> floatingList_;
+    RefPtr<ViewController> controller_;
+    RefPtr<Layout> layout_;
+    std::vector<RefPtr<ViewTexture>> textures_;
+    std::vector<RefPtr<Object>> templates_;
+    std::vector<RefPtr<View>> floatingList_;
     bool floating_ = false;
     int32_t lockCount_ = 0;
     SNRect dirty_;

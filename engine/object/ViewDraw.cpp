@@ -24,7 +24,7 @@ bool View::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
     // Opacity multiplies down the tree: blend 255 with alpha 255 stays 255.
     const auto a = static_cast<uint8_t>((GetBlendValue() * (alpha + 1)) >> 8);
 
-    for (ViewTexture* texture : textures_) {
+    for (const RefPtr<ViewTexture>& texture : textures_) {
         SNRect part;
         if (texture->GetVisible() && part.Intersect(Bounds(), clip))
             texture->Draw(canvas, part, GetSize(), a);
@@ -57,7 +57,7 @@ void View::DrawChild(UIObject& child, const SNRect& rect, snGraphicCanvas* canva
 // floating view's ancestors do not apply to it.
 void View::DrawFloating(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
 {
-    for (View* floating : floatingList_) {
+    for (const RefPtr<View>& floating : floatingList_) {
         if (floating->IsVisibleInTree() && floating->GetRoot() == this)
             DrawChild(*floating, floating->GetRootRect(), canvas, clip, alpha);
     }
@@ -67,7 +67,7 @@ UIObject* View::ChildFromPoint(const SNPoint& point) const
 {
     if (!GetParent()) {
         for (auto it = floatingList_.rbegin(); it != floatingList_.rend(); ++it) {
-            View* floating = *it;
+            View* floating = it->get();
             if (floating->IsVisibleInTree() && floating->GetRoot() == this &&
                 floating->GetRootRect().PtInRect(point))
                 return floating;

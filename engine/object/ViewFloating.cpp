@@ -24,16 +24,14 @@ void View::AddFloating(View* view)
 {
     if (std::find(floatingList_.begin(), floatingList_.end(), view) != floatingList_.end())
         return;
-    view->AddRef();
-    floatingList_.push_back(view);
+    floatingList_.emplace_back(view);
 }
 
 void View::ReleaseFloatingList()
 {
-    std::vector<View*> list;
+    // Emptied before the releases, which may run destructors that look at the list.
+    std::vector<RefPtr<View>> list;
     list.swap(floatingList_);
-    for (View* view : list)
-        view->Release();
 }
 
 void View::RebuildFloating()
@@ -63,12 +61,10 @@ void View::GatherFloating()
             continue;
         if (view->floating_)
             AddFloating(view);
-        std::vector<View*> gathered;
+        std::vector<RefPtr<View>> gathered;
         gathered.swap(view->floatingList_);
-        for (View* entry : gathered) {
-            AddFloating(entry);
-            entry->Release();
-        }
+        for (const RefPtr<View>& entry : gathered)
+            AddFloating(entry.get());
     }
 }
 

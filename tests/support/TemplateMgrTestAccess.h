@@ -12,10 +12,7 @@ namespace Sarnic {
 struct TemplateMgrTestAccess {
     static void Clear()
     {
-        auto& templates = TemplateMgr::Instance().templates_;
-        for (auto& entry : templates)
-            entry.second->Release();
-        templates.clear();
+        TemplateMgr::Instance().templates_.clear();
     }
 };
 

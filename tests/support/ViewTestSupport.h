@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ElementMarkup.h"
-#include "Held.h"
+#include "core/RefPtr.h"
 #include "VisualTestObjects.h"
 #include "object/HoverTracker.h"
 #include "object/View.h"

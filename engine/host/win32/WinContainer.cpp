@@ -2,6 +2,8 @@
 
 #include <snGraphic.h>
 
+#include <utility>
+
 #include "core/Utf.h"
 #include "elements/InputFocus.h"
 #include "object/HoverDelay.h"
@@ -83,15 +85,11 @@ void WinContainer::SetRootView(View* view)
 {
     if (view == root_)
         return;
-    if (View* old = root_) {
+    if (const RefPtr<View> old = std::move(root_))
         old->InvalidateEvent.Remove(MakeDelegate(this, &WinContainer::Invalidated));
-        root_ = nullptr;
-        old->Release();
-    }
-    root_ = view;
+    root_ = RefPtr<View>(view);
     if (!view)
         return;
-    view->AddRef();
     view->InvalidateEvent.Add(MakeDelegate(this, &WinContainer::Invalidated));
     HWND hwnd = GetHwnd();
     if (IsWindow(hwnd)) {

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "core/Geometry.h"
 #include "controllers/ContainerHost.h"
+#include "core/Geometry.h"
+#include "core/RefPtr.h"
 #include "elements/win32/DibSurface.h"
 #include "host/win32/WindowImpl.h"
 #include "object/Creator.h"
@@ -54,7 +55,7 @@ public:
     // Holds one reference to the view, repaints what it invalidates and moves and sizes the
     // window to the view's rectangle. Null lets the old view go.
     void SetRootView(View* view);
-    View* GetRootView() const { return root_; }
+    View* GetRootView() const { return root_.get(); }
     // The desktop work area in screen coordinates.
     static SNRect GetWorkArea();
 
@@ -101,7 +102,7 @@ private:
     LRESULT OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
 
-    View* root_ = nullptr;
+    RefPtr<View> root_;
     ContainerHost* host_ = nullptr;
     // Non-zero while a leave notification has been requested.
     uint32_t mouseTracking_ = 0;

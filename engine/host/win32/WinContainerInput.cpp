@@ -1,6 +1,8 @@
 // Mouse and keyboard: the root view's mouse dispatch, moving and sizing by the empty
 // background and the border bands, the cursors of the bands, and the focused object's
-// keyboard input.
+// keyboard input. Each dispatch holds the root view in a local reference: a script handler
+// may close the window, which lets the view go while it is still dispatching.
+#include "core/RefPtr.h"
 #include "elements/InputFocus.h"
 #include "host/win32/WinContainer.h"
 #include "object/View.h"
@@ -8,31 +10,6 @@
 namespace Sarnic {
 
 namespace {
-
-// One reference to the root view for the length of a dispatch: a script handler may close
-// the window, which lets the view go while it is still dispatching.
-class RootHold {
-public:
-    explicit RootHold(View* root) : root_(root)
-    {
-        if (root_)
-            root_->AddRef();
-    }
-    ~RootHold()
-    {
-        if (root_)
-            root_->Release();
-    }
-    RootHold(const RootHold&) = delete;
-    RootHold& operator=(const RootHold&) = delete;
-
-    View* get() const { return root_; }
-    View* operator->() const { return root_; }
-    explicit operator bool() const { return root_ != nullptr; }
-
-private:
-    View* root_;
-};
 
 // The resize bands along the window's edges, corners first.
 enum class Band { None, TopLeft, TopRight, Top, BottomLeft, BottomRight, Bottom, Left, Right };
@@ -104,7 +81,7 @@ void WinContainer::OnMouseMove(WPARAM, LPARAM lParam)
         mouseTracking_ = TrackMouseEvent(&request);
     }
     const SNPoint point = PointFrom(lParam);
-    if (RootHold root{root_}) {
+    if (const RefPtr<View> root = root_) {
         if (!mouseInside_) {
             root->DispatchMouseEnter();
             mouseInside_ = true;
@@ -119,7 +96,7 @@ void WinContainer::OnMouseMove(WPARAM, LPARAM lParam)
 void WinContainer::OnMouseLeave()
 {
     mouseTracking_ = 0;
-    if (RootHold root{root_}) {
+    if (const RefPtr<View> root = root_) {
         root->DispatchMouseLeave();
         mouseInside_ = false;
     }
@@ -128,7 +105,7 @@ void WinContainer::OnMouseLeave()
 void WinContainer::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
 {
     const SNPoint point = PointFrom(lParam);
-    RootHold root{root_};
+    const RefPtr<View> root = root_;
     if (root && root->DeepHitTest(point)) {
         CaptureMouse();
         bool handled = true;
@@ -143,7 +120,7 @@ void WinContainer::OnLeftButtonDown(WPARAM wParam, LPARAM lParam)
 void WinContainer::OnRightButtonDown(WPARAM wParam, LPARAM lParam)
 {
     CaptureMouse();
-    if (RootHold root{root_}) {
+    if (const RefPtr<View> root = root_) {
         bool handled = true;
         root->DispatchMouseDown(PointFrom(lParam), UIObject::kRightButton,
                                 static_cast<unsigned>(wParam), handled);
@@ -155,14 +132,14 @@ void WinContainer::OnButtonUp(unsigned button, WPARAM wParam, LPARAM lParam)
     if (GetCapture() == GetHwnd())
         ReleaseCapture();
     const SNPoint point = PointFrom(lParam);
-    RootHold root{root_};
+    const RefPtr<View> root = root_;
     if (!root)
         return;
     bool handled = true;
     root->DispatchMouseUp(point, button, static_cast<unsigned>(wParam), handled);
     // Every release is followed by a click, unless the mouse-up took the view out of the
     // window (a handler that closed it).
-    if (root_ != root.get())
+    if (root_ != root)
         return;
     handled = true;
     root->DispatchClick(point, button, handled);
@@ -170,7 +147,7 @@ void WinContainer::OnButtonUp(unsigned button, WPARAM wParam, LPARAM lParam)
 
 void WinContainer::OnDoubleClick(unsigned button, LPARAM lParam)
 {
-    if (RootHold root{root_}) {
+    if (const RefPtr<View> root = root_) {
         bool handled = true;
         root->DispatchDblClick(PointFrom(lParam), button, handled);
     }

@@ -9,7 +9,7 @@
 #include <snGraphic.h>
 #include <snGraphicTesting.h>
 
-#include "Held.h"
+#include "core/RefPtr.h"
 #include "ImageTestSupport.h"
 #include "TempDir.h"
 #include "elements/DecodedImageCache.h"
@@ -53,11 +53,11 @@ int32_t WidthOf(snGraphicTexture* texture)
 TEST(DecodedImageCacheTest, EveryUserOfAFileShowsOnePictureThroughAHandleOfItsOwn)
 {
     const size_t before = Pictures();
-    Held<Texture> texture;
+    auto texture = AdoptRef(Texture::CreateInstance());
     texture->SetSource(kQuadrants.c_str());
     // Another spelling of the same file.
     const std::string roundabout = Fixture("views/../views/./tile.png");
-    Held<Texture> other;
+    auto other = AdoptRef(Texture::CreateInstance());
     other->SetSource(roundabout.c_str());
     ImageHolder image(kQuadrants);
     TextureRegion region;
@@ -88,7 +88,7 @@ TEST(DecodedImageCacheTest, ThePictureGoesWithItsLastUser)
 {
     const size_t before = Pictures();
     {
-        Held<Texture> texture;
+        auto texture = AdoptRef(Texture::CreateInstance());
         texture->SetSource(kRed.c_str());
         ImageHolder image(kRed);
         EXPECT_EQ(Pictures(), before + 1);
@@ -104,7 +104,7 @@ TEST(DecodedImageCacheTest, FilesThatGiveNoPictureLeaveNothingBehind)
 {
     const size_t before = Pictures();
     for (const char* name : {"views/missing.png", "views/malformed/garbage.png", "views"}) {
-        Held<Texture> texture;
+        auto texture = AdoptRef(Texture::CreateInstance());
         texture->SetSource(Fixture(name).c_str());
         EXPECT_EQ(texture->GetHandle(), nullptr) << name;
         EXPECT_EQ(Pictures(), before) << name;
@@ -115,10 +115,10 @@ TEST(DecodedImageCacheTest, AFileRewrittenOnDiskIsDecodedAgainAndOldUsersKeepThe
 {
     SnTest::TempDir folder;
     const std::string path = folder.Write("picture.png", FileBytes(kRed));
-    Held<Texture> before;
+    auto before = AdoptRef(Texture::CreateInstance());
     before->SetSource(path.c_str());
     folder.Write("picture.png", FileBytes(kGreen));
-    Held<Texture> after;
+    auto after = AdoptRef(Texture::CreateInstance());
     after->SetSource(path.c_str());
     EXPECT_FALSE(Shared(before->GetHandle(), after->GetHandle()));
     EXPECT_EQ(WidthOf(before->GetHandle()), 4) << "red is 4 x 4";
@@ -129,7 +129,9 @@ TEST(DecodedImageCacheTest, WithinOneScopeEachFileIsLookedAtOnce)
 {
     SnTest::TempDir folder;
     const std::string path = folder.Write("picture.png", FileBytes(kRed));
-    Held<Texture> first, second, third;
+    auto first = AdoptRef(Texture::CreateInstance());
+    auto second = AdoptRef(Texture::CreateInstance());
+    auto third = AdoptRef(Texture::CreateInstance());
     {
         const DecodedImageCache::SameFilesScope scope;
         first->SetSource(path.c_str());
@@ -148,7 +150,8 @@ TEST(DecodedImageCacheTest, AnimationsDecodeFramesOfTheirOwnWhileTexturesShareTh
     ASSERT_TRUE(first->IsAnimated());
     ASSERT_TRUE(second->IsAnimated());
     EXPECT_FALSE(snGraphicTexturesSharePixels(first->GetTexture(), second->GetTexture()));
-    Held<Texture> texture, other;
+    auto texture = AdoptRef(Texture::CreateInstance());
+    auto other = AdoptRef(Texture::CreateInstance());
     texture->SetSource(kAnimation.c_str());
     other->SetSource(kAnimation.c_str());
     EXPECT_TRUE(Shared(texture->GetHandle(), other->GetHandle()));

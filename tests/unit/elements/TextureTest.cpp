@@ -65,7 +65,7 @@ TEST(TextureLoadTest, TheColourKeyBecomesTransparent)
 
 TEST(TextureDrawTest, TheWholePictureIsStretchedOverTheViewWithinTheClip)
 {
-    Held<Texture> texture;
+    auto texture = AdoptRef(Texture::CreateInstance());
     texture->SetSource(ViewFixture("tile.png").c_str());
     TestCanvas canvas(32, 32);
     EXPECT_TRUE(texture->Draw(canvas.get(), SNRect(0, 0, 16, 32), SNSize(32, 32), 255));
@@ -82,7 +82,7 @@ TEST(TextureDrawTest, TheWholePictureIsStretchedOverTheViewWithinTheClip)
 
 TEST(TextureDrawTest, OpacityScalesThePicture)
 {
-    Held<Texture> texture;
+    auto texture = AdoptRef(Texture::CreateInstance());
     texture->SetSource(ViewFixture("tile.png").c_str());
     TestCanvas canvas(8, 8);
     texture->Draw(canvas.get(), SNRect(0, 0, 8, 8), SNSize(8, 8), 128);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextureDrawTest, RegionsOutsideTheAreaAreSkippedTheOthersDrawn)
 {
-    Held<Texture> texture;
+    auto texture = AdoptRef(Texture::CreateInstance());
     auto* near = new TextureRegion();
     near->SetSourceRect(SNRect(0, 0, 10, 10));
     near->SetAnchors(3);
@@ -154,7 +154,7 @@ TEST(TextureOwnerTest, VisibilityChangesRepaintTheOwnerView)
 {
     Texture* texture = Texture::CreateInstance();
     {
-        Held<View> view;
+        auto view = AdoptRef(View::CreateInstance());
         view->SetSize(SNSize(20, 10), false);
         EventLog log(*view);
         view->AddTexture(texture);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Held.h"
+#include "core/RefPtr.h"
 #include "snGraphic.h"
 
 namespace Sarnic::Test {

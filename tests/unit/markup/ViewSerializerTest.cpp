@@ -57,7 +57,7 @@ TEST_F(ViewSerializerTest, ReadsTheAttributesOfAView)
 {
     Markup markup(R"(<View id="a" size="30,20" blendValue="300" visible="yes" enable="false"
                            transparent="true" floating="true" anchors="5x"/>)");
-    Held<View> view(Read(markup));
+    const auto view = AdoptRef(Read(markup));
     EXPECT_STREQ(view->GetID(), "a");
     EXPECT_EQ(view->GetSize(), SNSize(30, 20));
     EXPECT_EQ(view->GetBlendValue(), 44) << "the low 8 bits";
@@ -82,7 +82,7 @@ TEST_F(ViewSerializerTest, ReportsEveryChildAfterItWasReadDescendantsFirst)
                        <Unknown id="ignored"/>
                        <View id="b"/>
                      </View>)");
-    Held<View> root(Read(markup));
+    const auto root = AdoptRef(Read(markup));
     EXPECT_EQ(ReportedIds(), "a1;img;a;b;");
     ASSERT_EQ(reported.size(), 4u);
     EXPECT_EQ(reported[0].element, markup.At({0, 0}));
@@ -107,7 +107,7 @@ TEST_F(ViewSerializerTest, TheLastListLayoutWinsAndOtherTypesAreIgnored)
                        <Layout type="NormalLayout" id="third"/>
                        <Layout id="untyped"/>
                      </View>)");
-    Held<View> view(Read(markup));
+    const auto view = AdoptRef(Read(markup));
     ASSERT_NE(view->GetLayout(), nullptr);
     EXPECT_STREQ(view->GetLayout()->GetID(), "second");
     EXPECT_EQ(view->GetChild("a")->GetRect(), SNRect(0, 0, 100, 20));
@@ -115,7 +115,7 @@ TEST_F(ViewSerializerTest, TheLastListLayoutWinsAndOtherTypesAreIgnored)
 
     Markup normal(R"(<View size="100,60"><Layout type="NormalLayout"/>
                        <View id="a" size="10,20" margin="30,30,0,0"/></View>)");
-    Held<View> plain(Read(normal));
+    const auto plain = AdoptRef(Read(normal));
     EXPECT_EQ(plain->GetLayout(), nullptr);
     EXPECT_EQ(plain->GetChild("a")->GetRect(), SNRect(30, 30, 40, 50));
 }
@@ -129,9 +129,9 @@ TEST_F(ViewSerializerTest, FloatingViewsAreGatheredInDocumentOrder)
                        </View>
                        <View id="plain"/>
                      </View>)");
-    Held<View> root(Read(markup));
+    const auto root = AdoptRef(Read(markup));
     std::string ids;
-    for (View* floating : root->GetFloatingList())
+    for (const RefPtr<View>& floating : root->GetFloatingList())
         ids += std::string(floating->GetID()) + ";";
     EXPECT_EQ(ids, "deep;near;inside;");
 }
@@ -148,7 +148,7 @@ TEST_F(ViewSerializerTest, ATemplateFileIsReadFirstAndItsChildrenCanBeReadAgain)
                        <View id="inner" size="20,20" margin="1,1,0,0"/>
                        <View id="extra"/>
                      </View>)");
-    Held<View> view(Read(markup));
+    const auto view = AdoptRef(Read(markup));
     EXPECT_EQ(view->GetSize(), SNSize(60, 60)) << "the element's own attributes come after";
     EXPECT_EQ(view->GetBlendValue(), 100);
     View* inner = view->GetChildView("inner");
@@ -170,9 +170,9 @@ TEST_F(ViewSerializerTest, ARereadChildThatStopsFloatingLeavesTheFloatingList)
     Markup markup(R"(<View template=")" + path + R"(" size="60,60">
                        <View id="popup" floating="false"/>
                      </View>)");
-    Held<View> view(Read(markup));
+    const auto view = AdoptRef(Read(markup));
     std::string ids;
-    for (View* floating : view->GetFloatingList())
+    for (const RefPtr<View>& floating : view->GetFloatingList())
         ids += std::string(floating->GetID()) + ";";
     // Otherwise the root would draw and hit it a second time, above everything.
     EXPECT_EQ(ids, "tip;");
@@ -185,7 +185,7 @@ TEST_F(ViewSerializerTest, ATemplateThatCannotBeReadIsLeftOut)
     const std::string image = folder.Write("image.xml", R"(<Image size="9,9"/>)");
     for (const std::string& name : {std::string("no/such/file.xml"), image}) {
         Markup markup(R"(<View template=")" + name + R"(" size="5,5"><View id="a"/></View>)");
-        Held<View> view(Read(markup));
+        const auto view = AdoptRef(Read(markup));
         EXPECT_EQ(view->GetSize(), SNSize(5, 5)) << name;
         EXPECT_NE(view->GetChild("a"), nullptr) << name;
     }
@@ -201,7 +201,7 @@ TEST_F(ViewSerializerTest, MarkupTooDeepIsCutWithOneMessage)
         text += "</View>";
     Markup markup(text);
     ASSERT_NE(markup.Root(), nullptr);
-    Held<View> view(Read(markup, nullptr));
+    const auto view = AdoptRef(Read(markup, nullptr));
     int depth = 1;
     for (View* v = view.get(); (v = AsView(v->GetFirstChild()));)
         ++depth;

@@ -28,14 +28,14 @@ class NormalLayoutTest : public LayoutTest, public testing::WithParamInterface<A
 TEST_P(NormalLayoutTest, PlacesEachChildByItsAnchors)
 {
     const AnchorCase& c = GetParam();
-    Held<View> view(NewView(100, 50));
+    const auto view = AdoptRef(NewView(100, 50));
     TestObject* child = AddNew(*view, TestObject::CreateInstance());
     child->SetRect(SNRect(c.pos.x, c.pos.y, c.pos.x + c.size.cx, c.pos.y + c.size.cy), false);
     child->SetAnchors(c.anchors);
     child->SetMargin(c.margin);
     // SetMargin applied the anchors; put the child back where a script moved it.
     child->SetRect(SNRect(c.pos.x, c.pos.y, c.pos.x + c.size.cx, c.pos.y + c.size.cy), false);
-    Held<NormalLayout>()->Arrange(view.get());
+    AdoptRef(NormalLayout::CreateInstance())->Arrange(view.get());
     EXPECT_EQ(child->GetRect(), c.expected);
 }
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayoutTest, TheListStacksChildrenHiddenOnesIncluded)
 {
-    Held<View> list(NewView(100, 300));
+    const auto list = AdoptRef(NewView(100, 300));
     TestObject* heights[3];
     const int32_t h[3] = {20, 0, 30};
     for (int i = 0; i < 3; ++i) {
@@ -69,7 +69,7 @@ TEST_F(LayoutTest, TheListStacksChildrenHiddenOnesIncluded)
         heights[i]->SetRect(SNRect(7, 7, 17, 7 + h[i]), false);
     }
     heights[1]->SetVisible(false);
-    list->SetLayout(Held<ListLayout>().get());
+    list->SetLayout(AdoptRef(ListLayout::CreateInstance()).get());
     EXPECT_EQ(heights[0]->GetRect(), SNRect(0, 0, 100, 20));
     EXPECT_EQ(heights[1]->GetRect(), SNRect(0, 20, 100, 20));
     EXPECT_EQ(heights[2]->GetRect(), SNRect(0, 20, 100, 50));
@@ -89,10 +89,10 @@ TEST_F(LayoutTest, TheListStacksChildrenHiddenOnesIncluded)
 
 TEST_F(LayoutTest, LayoutsIgnoreANullView)
 {
-    Held<ListLayout>()->Arrange(nullptr);
-    Held<NormalLayout>()->Arrange(nullptr);
-    Held<View> view(NewView(1, 1));
-    EXPECT_TRUE(view->SetLayout(Held<ListLayout>().get()));
+    AdoptRef(ListLayout::CreateInstance())->Arrange(nullptr);
+    AdoptRef(NormalLayout::CreateInstance())->Arrange(nullptr);
+    const auto view = AdoptRef(NewView(1, 1));
+    EXPECT_TRUE(view->SetLayout(AdoptRef(ListLayout::CreateInstance()).get()));
     EXPECT_FALSE(view->SetLayout(view->GetLayout()));
     EXPECT_TRUE(view->SetLayout(nullptr));
 }

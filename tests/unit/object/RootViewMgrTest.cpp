@@ -20,8 +20,8 @@ protected:
 
 TEST_F(RootViewMgrTest, RegistersLooksUpAndUnregistersTheFirstEntry)
 {
-    Held<View> first(NewView(1, 1));
-    Held<View> second(NewView(1, 1));
+    const auto first = AdoptRef(NewView(1, 1));
+    const auto second = AdoptRef(NewView(1, 1));
     first->SetID("main");
     second->SetID("main");
     StandInWindow window;

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Held.h"
+#include "core/RefPtr.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
 namespace {
 
 using Test::EventLog;
-using Test::Held;
 using Test::TestContainer;
 using Test::TestObject;
 
@@ -36,7 +35,7 @@ class AnchorTest : public UIObjectTest, public testing::WithParamInterface<Ancho
 TEST_P(AnchorTest, PlacesTheChildInItsParent)
 {
     const AnchorCase& c = GetParam();
-    Held<TestContainer> parent;
+    auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize(c.parent, false);
     TestObject* child = TestObject::CreateInstance();
     child->SetSize(c.size, false);
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UIObjectTest, MarginsFollowPositionSizeAndParent)
 {
-    Held<TestContainer> parent;
+    auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize({100, 200}, false);
     TestObject* child = TestObject::CreateInstance();
     child->RecomputeMargin(); // no parent: nothing happens
@@ -105,7 +104,7 @@ class ChangeTest : public UIObjectTest, public testing::WithParamInterface<Chang
 
 TEST_P(ChangeTest, NotifiesOnlyRealChangesInOrder)
 {
-    Held<TestContainer> parent;
+    auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize({100, 100}, false);
     TestObject* object = TestObject::CreateInstance();
     object->SetRect({10, 10, 30, 30}, false);
@@ -163,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UIObjectTest, ChangesTravelUpToTheRootInRootCoordinates)
 {
-    Held<TestContainer> root;
+    auto root = AdoptRef(TestContainer::CreateInstance());
     root->SetSize({100, 100}, false);
     TestContainer* middle = TestContainer::CreateInstance();
     middle->SetRect({10, 10, 60, 60}, false);
@@ -196,7 +195,7 @@ TEST_F(UIObjectTest, ChangesTravelUpToTheRootInRootCoordinates)
 
 TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
 {
-    Held<TestContainer> root;
+    auto root = AdoptRef(TestContainer::CreateInstance());
     TestContainer* a = TestContainer::CreateInstance();
     TestObject* a1 = TestObject::CreateInstance();
     TestObject* a2 = TestObject::CreateInstance();
@@ -246,7 +245,7 @@ TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
 
 TEST_F(UIObjectTest, HitTestCoversTheRectangleInParentCoordinates)
 {
-    Held<TestObject> o;
+    auto o = AdoptRef(TestObject::CreateInstance());
     o->SetRect({10, 10, 20, 20}, false);
     EXPECT_TRUE(o->HitTest({10, 10}));
     EXPECT_TRUE(o->HitTest({19, 19}));
@@ -282,7 +281,7 @@ TEST_P(DispatchTest, ButtonAndMoveDispatchersFollowEnableAndTransparent)
     };
     const char* events[] = {"click 1;", "dblclick 2;", "down 1,2 1 8;", "up 1,2 2 4;",
                             "move 1,2;"};
-    Held<TestContainer> parent;
+    auto parent = AdoptRef(TestContainer::CreateInstance());
     TestObject* object = TestObject::CreateInstance();
     parent->Append(object);
     parent->SetEnable(c.parentEnabled);
@@ -330,7 +329,7 @@ class NotifyDispatchTest : public UIObjectTest, public testing::WithParamInterfa
 TEST_P(NotifyDispatchTest, HoverEnterLeaveHooksAlwaysRunEventsOnlyWhenEnabledAndOpaque)
 {
     const NotifyCase& c = GetParam();
-    Held<TestContainer> parent;
+    auto parent = AdoptRef(TestContainer::CreateInstance());
     TestObject* object = TestObject::CreateInstance();
     parent->Append(object);
     parent->SetEnable(c.parentEnabled);
@@ -355,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Notify, NotifyDispatchTest,
 
 TEST_F(UIObjectTest, WithoutScriptHandlersValuesPassUnchanged)
 {
-    Held<TestObject> o;
+    auto o = AdoptRef(TestObject::CreateInstance());
     o->SetValue(SNData("x"));
     SNData out;
     o->GetValue(out);

@@ -80,7 +80,7 @@ protected:
         ScriptTest::TearDown();
     }
 
-    Held<View> view{NewView(40, 30)};
+    const RefPtr<View> view = AdoptRef(NewView(40, 30));
     DragRunner previous_ = nullptr;
 };
 
@@ -128,7 +128,7 @@ TEST_F(ViewDragTest, WithoutADragLoopNothingStarts)
 
 TEST_F(ViewDragTest, AnEmptyViewStillRuns)
 {
-    Held<View> empty{NewView(0, 0)};
+    const auto empty = AdoptRef(NewView(0, 0));
     empty->DragOut(0, 0, nullptr);
     EXPECT_EQ(g_drag.calls, 1);
     EXPECT_EQ(g_drag.width, 0);

@@ -52,7 +52,7 @@ class BlendTest : public ViewDrawTest, public testing::WithParamInterface<BlendC
 TEST_P(BlendTest, OpacityMultipliesDownTheTree)
 {
     const BlendCase& c = GetParam();
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     root->SetBlendValue(c.rootBlend);
     AddNew(*root, DrawProbe::Make(log, "outer", SNRect(0, 0, 10, 10)));
     View* inner = AddNew(*root, NewView(50, 50, 10, 10));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Blends, BlendTest,
 
 TEST_F(ViewDrawTest, ChildrenDrawInTheirOwnCoordinatesWithTheClipCutToThem)
 {
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     View* panel = AddNew(*root, NewView(50, 50, 10, 20));
     AddNew(*panel, DrawProbe::Make(log, "probe", SNRect(5, 5, 15, 15)));
     // The host's own origin stays under everything the view does.
@@ -97,7 +97,7 @@ TEST_F(ViewDrawTest, ChildrenDrawInTheirOwnCoordinatesWithTheClipCutToThem)
 
 TEST_F(ViewDrawTest, HiddenOutsideAndFloatingChildrenAreSkipped)
 {
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     View* panel = AddNew(*root, NewView(50, 50));
     AddNew(*panel, DrawProbe::Make(log, "shown", SNRect(0, 0, 10, 10)));
     AddNew(*panel, DrawProbe::Make(log, "hidden", SNRect(0, 0, 10, 10)))->SetVisible(false);
@@ -122,7 +122,7 @@ TEST_F(ViewDrawTest, HiddenOutsideAndFloatingChildrenAreSkipped)
 
 TEST_F(ViewDrawTest, TexturesDrawUnderTheChildrenCutToTheView)
 {
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     View* panel = AddNew(*root, NewView(40, 30, 10, 10));
     panel->SetBlendValue(128);
     TextureProbe* skin = TextureProbe::Make(log, "skin");
@@ -143,7 +143,7 @@ TEST_F(ViewDrawTest, TexturesDrawUnderTheChildrenCutToTheView)
 
 TEST_F(ViewDrawTest, FloatingViewsDrawAtTheirRootPlaceWithTheRootsOpacity)
 {
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     View* panel = AddNew(*root, NewView(20, 20, 10, 10));
     panel->SetBlendValue(128);
     View* holder = AddNew(*panel, NewView(10, 10, 5, 5));

@@ -25,7 +25,7 @@ protected:
         log.Take();
     }
 
-    Held<View> root{NewView(200, 200)};
+    const RefPtr<View> root = AdoptRef(NewView(200, 200));
     View* panel;
     View* holder;
     View* tip;
@@ -89,8 +89,7 @@ TEST_F(ViewFloatingTest, TheListFollowsTheTree)
     EXPECT_TRUE(branch->GetFloatingList().empty());
 
     // A removed tree takes its floating views along and draws them itself.
-    Held<View> kept(panel);
-    panel->AddRef();
+    const RefPtr<View> kept(panel);
     root->DeleteChild(panel);
     ASSERT_EQ(root->GetFloatingList().size(), 1u);
     EXPECT_EQ(root->GetFloatingList()[0], third);
@@ -102,8 +101,7 @@ TEST_F(ViewFloatingTest, TheListFollowsTheTree)
 
 TEST_F(ViewFloatingTest, AFloatingAreaThatWasShownIsRepaintedWhenItsTreeGoes)
 {
-    Held<View> kept(panel);
-    panel->AddRef();
+    const RefPtr<View> kept(panel);
     root->DeleteChild(panel);
     // The union of the tip's area and the panel's area, in root coordinates.
     EXPECT_EQ(log.Take(), "inv 10,10,117,60;");

@@ -29,7 +29,7 @@ protected:
         return panel;
     }
 
-    Held<View> root{NewView(100, 100)};
+    const RefPtr<View> root = AdoptRef(NewView(100, 100));
     TestObject* a = NewObject(*root, SNRect(0, 0, 40, 40), "a");
     TestObject* b = NewObject(*root, SNRect(30, 30, 70, 70), "b");
     View* panel = NewPanel(*root);
@@ -222,8 +222,7 @@ private:
 
 TEST_F(ViewMouseTest, AChildDeletedByItsMoveHandlerIsNotHovered)
 {
-    a->AddRef();
-    Held<TestObject> keep(a);
+    const RefPtr<TestObject> keep(a);
     {
         MoveDeleter deleter(*a);
         bool handled = false;

@@ -54,8 +54,8 @@ protected:
 
     // Outlives the script objects, which the collector takes at the end of each test.
     std::string log;
-    Held<View> view{NewView(100, 100)};
-    Held<View> childHolder{NewView(10, 10, 5, 5)};
+    const RefPtr<View> view = AdoptRef(NewView(100, 100));
+    const RefPtr<View> childHolder = AdoptRef(NewView(10, 10, 5, 5));
     View* child = childHolder.get();
 };
 
@@ -101,7 +101,7 @@ TEST_F(ViewScriptTest, ValuesCrossAsTablesKeyedByChildId)
 TEST_F(ViewScriptTest, IndexReachesTheControllersMethodsWithTheViewAsSelf)
 {
     EXPECT_TRUE(Eval("v.Ping == nil").ToBoolean());
-    view->SetController(Held<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
+    view->SetController(AdoptRef<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
     EXPECT_EQ(Eval("v:Ping()").ToString(), "View");
     EXPECT_EQ(Eval("v:GetController():Ping()").ToString(), ControllerProbe::TypeName);
     // The view's own methods come first; unknown keys are nil.

@@ -15,7 +15,7 @@ class ViewTreeTest : public ViewTestBase {};
 
 TEST_F(ViewTreeTest, ChildrenKeepTheirOrderAndAreFoundById)
 {
-    Held<View> root(NewView(100, 100));
+    const auto root = AdoptRef(NewView(100, 100));
     View* a = AddNew(*root, NewView(10, 10));
     TestObject* b = AddNew(*root, TestObject::CreateInstance());
     View* c = AddNew(*root, NewView(10, 10));
@@ -34,7 +34,7 @@ TEST_F(ViewTreeTest, ChildrenKeepTheirOrderAndAreFoundById)
     EXPECT_EQ(root->GetChild("B"), nullptr);
     EXPECT_EQ(root->GetChild(nullptr), nullptr);
     // Not a child: no next child, even though it has a sibling elsewhere.
-    Held<View> other(NewView(1, 1));
+    const auto other = AdoptRef(NewView(1, 1));
     View* stranger = AddNew(*other, NewView(1, 1));
     AddNew(*other, NewView(1, 1));
     EXPECT_EQ(root->GetNextChild(stranger), nullptr);
@@ -43,9 +43,9 @@ TEST_F(ViewTreeTest, ChildrenKeepTheirOrderAndAreFoundById)
 
 TEST_F(ViewTreeTest, AddChildRefusesWhatWouldBreakTheTree)
 {
-    Held<View> root(NewView(10, 10));
+    const auto root = AdoptRef(NewView(10, 10));
     View* child = AddNew(*root, NewView(5, 5));
-    Held<View> other(NewView(10, 10));
+    const auto other = AdoptRef(NewView(10, 10));
 
     EXPECT_FALSE(root->AddChild(nullptr));
     EXPECT_FALSE(other->AddChild(child)) << "it has a parent";
@@ -69,22 +69,22 @@ TEST_F(ViewTreeTest, TreesDeeperThanTheLimitAreRefused)
         top->Release();
         top = parent;
     }
-    Held<View> chain(top);
-    Held<View> one(NewView(1, 1));
+    const auto chain = AdoptRef(top);
+    const auto one = AdoptRef(NewView(1, 1));
     EXPECT_FALSE(one->AddChild(chain.get()));
     EXPECT_EQ(capture.Messages().size(), 1u);
     // The deepest view takes no further view, but a plain object is no level of its own.
     View* deepest = chain.get();
     while (View* next = AsView(deepest->GetFirstChild()))
         deepest = next;
-    Held<View> leaf(NewView(1, 1));
+    const auto leaf = AdoptRef(NewView(1, 1));
     EXPECT_FALSE(deepest->AddChild(leaf.get()));
-    EXPECT_TRUE(deepest->AddChild(Held<TestObject>().get()));
+    EXPECT_TRUE(deepest->AddChild(AdoptRef(TestObject::CreateInstance()).get()));
 }
 
 TEST_F(ViewTreeTest, DeleteChildReleasesAndKeepsTheListConsistent)
 {
-    Held<View> root(NewView(10, 10));
+    const auto root = AdoptRef(NewView(10, 10));
     View* a = AddNew(*root, NewView(1, 1));
     View* b = AddNew(*root, NewView(1, 1));
     View* c = AddNew(*root, NewView(1, 1));
@@ -103,15 +103,15 @@ TEST_F(ViewTreeTest, DeleteChildReleasesAndKeepsTheListConsistent)
 
 TEST_F(ViewTreeTest, ChildrenFollowTheirAnchorsUnlessTheViewHasALayout)
 {
-    Held<View> plain(NewView(100, 50));
+    const auto plain = AdoptRef(NewView(100, 50));
     TestObject* anchored = AddNew(*plain, TestObject::CreateInstance());
     anchored->SetSize(SNSize(10, 10), false);
     anchored->SetAnchors(ANCHOR_RIGHT | ANCHOR_TOP);
     anchored->SetMargin(SNRect(0, 5, 7, 0));
     EXPECT_EQ(anchored->GetRect(), SNRect(83, 5, 93, 15));
 
-    Held<View> list(NewView(100, 50));
-    list->SetLayout(Held<ListLayout>().get());
+    const auto list = AdoptRef(NewView(100, 50));
+    list->SetLayout(AdoptRef(ListLayout::CreateInstance()).get());
     TestObject* first = TestObject::CreateInstance();
     first->SetSize(SNSize(10, 20), false);
     first->SetMargin(SNRect(30, 30, 0, 0));
@@ -123,7 +123,7 @@ TEST_F(ViewTreeTest, ChildrenFollowTheirAnchorsUnlessTheViewHasALayout)
 
 TEST_F(ViewTreeTest, ALinkedViewLaysItselfOut)
 {
-    Held<View> root(NewView(200, 100));
+    const auto root = AdoptRef(NewView(200, 100));
     View* panel = View::CreateInstance();
     panel->SetAnchors(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM);
     panel->SetMargin(SNRect(10, 10, 10, 10));
@@ -144,7 +144,7 @@ TEST_F(ViewTreeTest, ALinkedViewLaysItselfOut)
 TEST_F(ViewTreeTest, ControllerIsAttachedAfterTheViewTookItAndDetachedBeforeRelease)
 {
     std::string log;
-    Held<View> view(NewView(10, 10));
+    const auto view = AdoptRef(NewView(10, 10));
     ControllerProbe* first = ControllerProbe::Make(log, "1");
     EXPECT_TRUE(view->SetController(first));
     first->Release();
@@ -170,12 +170,12 @@ TEST_F(ViewTreeTest, DestructionDetachesTheControllerAndReleasesEveryPart)
     const int32_t live = Object::LiveCount();
     TextureProbe* kept = TextureProbe::Make(draws, "kept");
     {
-        Held<View> view(NewView(10, 10));
+        const auto view = AdoptRef(NewView(10, 10));
         AddNew(*view, NewView(1, 1));
-        view->SetController(Held<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
-        view->SetLayout(Held<ListLayout>().get());
+        view->SetController(AdoptRef<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
+        view->SetLayout(AdoptRef(ListLayout::CreateInstance()).get());
         view->AddTexture(kept);
-        view->AddTemplate(Held<TestObject>().get());
+        view->AddTemplate(AdoptRef(TestObject::CreateInstance()).get());
         EXPECT_EQ(kept->owner, view.get());
     }
     // The texture outlives its view and no longer points at it.
@@ -189,9 +189,9 @@ TEST_F(ViewTreeTest, DestructionDetachesTheControllerAndReleasesEveryPart)
 TEST_F(ViewTreeTest, TexturesAndTemplatesAreFoundById)
 {
     std::vector<DrawCall> draws;
-    Held<View> view(NewView(10, 10));
-    Held<TextureProbe> skin(TextureProbe::Make(draws, "skin"));
-    Held<TextureProbe> other(TextureProbe::Make(draws, "other"));
+    const auto view = AdoptRef(NewView(10, 10));
+    const auto skin = AdoptRef(TextureProbe::Make(draws, "skin"));
+    const auto other = AdoptRef(TextureProbe::Make(draws, "other"));
     skin->SetID("pressed");
     other->SetID("pressed");
     EXPECT_FALSE(view->AddTexture(nullptr));
@@ -200,7 +200,7 @@ TEST_F(ViewTreeTest, TexturesAndTemplatesAreFoundById)
     EXPECT_EQ(view->GetTexture("pressed"), skin.get());
     EXPECT_EQ(view->GetTexture("normal"), nullptr);
 
-    Held<TestObject> templ;
+    auto templ = AdoptRef(TestObject::CreateInstance());
     templ->SetID("row");
     EXPECT_FALSE(view->AddTemplate(nullptr));
     EXPECT_TRUE(view->AddTemplate(templ.get()));
@@ -212,7 +212,7 @@ TEST_F(ViewTreeTest, TexturesAndTemplatesAreFoundById)
 
 TEST_F(ViewTreeTest, GetValueIsATableOfTheChildrenWithIds)
 {
-    Held<View> view(NewView(10, 10));
+    const auto view = AdoptRef(NewView(10, 10));
     TestObject* a = AddNew(*view, TestObject::CreateInstance());
     TestObject* unnamed = AddNew(*view, TestObject::CreateInstance());
     a->SetID("a");
@@ -228,7 +228,7 @@ TEST_F(ViewTreeTest, GetValueIsATableOfTheChildrenWithIds)
 
 TEST_F(ViewTreeTest, SetValueHandsTableEntriesToTheChildrenWithThoseIds)
 {
-    Held<View> view(NewView(10, 10));
+    const auto view = AdoptRef(NewView(10, 10));
     TestObject* a = AddNew(*view, TestObject::CreateInstance());
     a->SetID("a");
     SNData table = SNData::MakeTable();
@@ -269,14 +269,13 @@ private:
 TEST_F(ViewTreeTest, ValuesSurviveAChildThatRemovesTheView)
 {
     for (bool setting : {true, false}) {
-        Held<View> root(NewView(100, 100));
+        const auto root = AdoptRef(NewView(100, 100));
         View* form = AddNew(*root, NewView(50, 50));
         AddNew(*form, ParentCloser::CreateInstance())->SetID("a");
         TestObject* b = AddNew(*form, TestObject::CreateInstance());
         b->SetID("b");
         b->value = SNData(int32_t(7));
-        b->AddRef();
-        Held<TestObject> keepB(b);
+        const RefPtr<TestObject> keepB(b);
         SNData table = SNData::MakeTable();
         table["a"] = SNData(int32_t(1));
         table["b"] = SNData(int32_t(2));

@@ -21,7 +21,7 @@ protected:
         log.Take();
     }
 
-    Held<View> root{NewView(100, 100)};
+    const RefPtr<View> root = AdoptRef(NewView(100, 100));
     View* panel;
     TestObject* child;
     EventLog log{*root};
