@@ -144,6 +144,22 @@ TEST_F(RichEditWindowTest, DragSelectsTheTextUnderTheMouse)
     }
 }
 
+TEST_F(RichEditWindowTest, ADoubleClickSelectsAWord)
+{
+    field->SetText("hello world");
+    const POINT on = RichEditProbe::PosFromChar(*Host(), 2);
+    const int x = kFieldRect.left + on.x + 2;
+    const int y = kFieldRect.top + on.y + 4;
+    // The window's order of messages for a double click.
+    SendMouse(hwnd, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    SendMouse(hwnd, WM_LBUTTONUP, x, y);
+    SendMouse(hwnd, WM_LBUTTONDBLCLK, x, y, MK_LBUTTON);
+    SendMouse(hwnd, WM_LBUTTONUP, x, y);
+    // The word and the space after it. (Wine's text services answer positions past the
+    // end of the text for the last word of a paragraph, so the first word is used.)
+    EXPECT_EQ(Selection(), "0,6");
+}
+
 TEST_F(RichEditWindowTest, ScreenPointsMapThroughTheFieldsPlaceInTheWindow)
 {
     // Nested in a panel: the field's place in the root counts, not the one in its parent.
