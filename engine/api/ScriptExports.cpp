@@ -28,17 +28,17 @@ SNENGINE_API snEngineScriptState* SNENGINE_CALL snGetScriptState(void)
 SNENGINE_API int32_t SNENGINE_CALL snGetLuaObj(snEngineObject* object)
 {
     Sarnic::ScriptEngine& engine = Sarnic::ScriptEngine::Instance();
-    lua_State* state = engine.GetState();
-    if (!object || !state)
+    if (!object || !engine.GetState())
         return -1;
     int32_t reference = LUA_REFNIL;
     // The push allocates, and a failed allocation raises outside any script.
-    const bool pushed = engine.Protect([&] {
+    auto refer = [object, &reference](lua_State* state) {
         // An object without a script class pushes nil, and luaL_ref answers its nil reference.
         Sarnic::PushObject(state, object);
         reference = luaL_ref(state, LUA_REGISTRYINDEX);
-    });
-    if (!pushed)
+        return 0;
+    };
+    if (!engine.RunStep(refer))
         return -1;
     if (reference != LUA_REFNIL)
         HostReferences().insert(reference);

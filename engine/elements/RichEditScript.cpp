@@ -18,6 +18,7 @@ struct TextSelection {
 
 template <>
 struct Stack<TextSelection> {
+    static constexpr bool kPushNeverRaises = true;
     static int Push(lua_State* state, const TextSelection& value)
     {
         lua_pushinteger(state, value.start);

@@ -169,20 +169,16 @@ void ObjectBinder::Deliver(const BindingSlot* slot, std::initializer_list<Arg> a
         ReportUnresolved(slot);
         return;
     }
-    ScriptEngine& engine = ScriptEngine::Instance();
-    lua_State* state = engine.GetState();
-    if (!state || !lua_checkstack(state, 1 + kMaxArgWidth * static_cast<int>(args.size())))
-        return;
-
-    SNData result;
-    bool called = false;
-    engine.Protect([&] {
-        PushRef(state, handler);
+    auto pushArguments = [args](lua_State* state) {
+        luaL_checkstack(state, kMaxArgWidth * static_cast<int>(args.size()), nullptr);
         int pushed = 0;
         for (const Arg& arg : args)
             pushed += PushArg(state, arg);
-        called = engine.CallPushed(pushed, out ? 1 : 0, out ? &result : nullptr);
-    });
+        return pushed;
+    };
+    SNData result;
+    const bool called = ScriptEngine::Instance().CallFunctionWith(
+        handler, pushArguments, out ? 1 : 0, out ? &result : nullptr);
     // A failed call leaves the out value as the caller passed it.
     if (called && out)
         *out = result;

@@ -101,10 +101,6 @@ struct Stack<T*, std::enable_if_t<std::is_base_of_v<Object, std::remove_cv_t<T>>
         return 1;
     }
 
-    // The reference a running method holds on its object.
-    static void Hold(T* value) { const_cast<Plain*>(value)->AddRef(); }
-    static void Let(T* value) { const_cast<Plain*>(value)->Release(); }
-
     static T* Self(lua_State* state, int position, const void* classTable)
     {
         // The table says which class the object claims; its real type must agree, so that

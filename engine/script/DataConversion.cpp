@@ -19,52 +19,61 @@ int AbsoluteIndex(lua_State* state, int index)
     return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(state) + index + 1 : index;
 }
 
-// Script to value. The path of tables being read lives in a plain array: a raised error
-// (only "not enough memory" can happen here) must not skip a destructor that frees it.
+// Script to value, built in place into a value its caller owns: a raised error (only "not
+// enough memory" can happen here) then leaves a part-built value that the caller's
+// destructor frees, and the reader's own frames hold nothing with a destructor (the path of
+// tables being read is a plain array).
 class ScriptReader {
 public:
     explicit ScriptReader(lua_State* state) : state_(state) {}
 
-    SNData Read(int index)
+    void Read(int index, SNData& out)
     {
         ++values_;
         switch (lua_type(state_, index)) {
         case LUA_TNONE:
         case LUA_TNIL:
-            return SNData();
+            out = SNData();
+            break;
         case LUA_TBOOLEAN:
-            return SNData(lua_toboolean(state_, index) != 0);
+            out = SNData(lua_toboolean(state_, index) != 0);
+            break;
         case LUA_TNUMBER:
-            return SNData(static_cast<double>(lua_tonumber(state_, index)));
+            out = SNData(static_cast<double>(lua_tonumber(state_, index)));
+            break;
         case LUA_TSTRING: {
             size_t length = 0;
             const char* bytes = lua_tolstring(state_, index, &length);
-            return SNData(bytes, length);
+            out = SNData(bytes, length);
+            break;
         }
         case LUA_TTABLE:
-            return ReadTable(index);
+            ReadTable(index, out);
+            break;
         default: // functions, userdata, light userdata, threads
-            return SNData(RefValue(state_, index));
+            out = SNData(RefValue(state_, index));
+            break;
         }
     }
 
 private:
-    SNData ReadTable(int index)
+    void ReadTable(int index, SNData& out)
     {
         const void* identity = lua_topointer(state_, index);
         if (depth_ >= kMaxTableDepth || IsOnPath(identity) || !lua_checkstack(state_, 3) ||
-            BeyondValueLimit())
-            return SNData(RefValue(state_, index));
+            BeyondValueLimit()) {
+            out = SNData(RefValue(state_, index));
+            return;
+        }
         path_[depth_++] = identity;
-        SNData table = SNData::MakeTable();
+        out = SNData::MakeTable();
         lua_pushnil(state_);
         while (lua_next(state_, index)) {
             const int value = lua_gettop(state_);
-            ReadEntry(table, value - 1, value);
+            ReadEntry(out, value - 1, value);
             lua_pop(state_, 1);
         }
         --depth_;
-        return table;
     }
 
     void ReadEntry(SNData& table, int key, int value)
@@ -72,14 +81,15 @@ private:
         if (lua_type(state_, key) == LUA_TSTRING) {
             size_t length = 0;
             const char* name = lua_tolstring(state_, key, &length);
-            table[std::string(name, length)] = Read(value);
+            SNData& entry = table[std::string(name, length)];
+            Read(value, entry);
         } else if (lua_type(state_, key) == LUA_TNUMBER) {
             // Only keys with an integer value are indices: 1.4 must not overwrite 1.
             double position = 0;
             if (!NumberIsInteger(lua_tonumber(state_, key), position) || position < 0)
                 return;
             if (position < kMaxArrayIndex)
-                table[static_cast<unsigned>(position)] = Read(value);
+                Read(value, table[static_cast<unsigned>(position)]);
             else
                 ReportIndexTooLarge(position);
         }
@@ -166,7 +176,8 @@ void Push(lua_State* state, const SNData& value, int depth)
         lua_pushnumber(state, value.ToNumber());
         break;
     case SNData::KIND_STRING: {
-        const std::string text = value.ToString();
+        // Pushed from the value itself: a copy would leak when the push runs out of memory.
+        const std::string& text = value.GetString();
         lua_pushlstring(state, text.data(), text.size());
         break;
     }
@@ -181,9 +192,9 @@ void Push(lua_State* state, const SNData& value, int depth)
 
 } // namespace
 
-SNData ToData(lua_State* state, int index)
+void ToData(lua_State* state, int index, SNData& out)
 {
-    return ScriptReader(state).Read(AbsoluteIndex(state, index));
+    ScriptReader(state).Read(AbsoluteIndex(state, index), out);
 }
 
 void PushData(lua_State* state, const SNData& value)

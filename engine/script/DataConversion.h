@@ -17,7 +17,12 @@ namespace Sarnic {
 // are skipped. A table nested inside itself, deeper than kMaxTableDepth or reached after
 // kMaxConvertedValues values, is kept as the object kind, so nothing is lost and pushing it
 // back gives the same table.
-SNData ToData(lua_State* state, int index);
+//
+// The value is built in out (whatever it held is replaced), which the caller owns: the
+// conversion may run out of script memory, and then the part built so far stays with out
+// for its destructor instead of being lost with the frames the error jumps over. Call it
+// in a protected step (ScriptEngine::CallStep).
+void ToData(lua_State* state, int index, SNData& out);
 
 // Pushes exactly one value: integers and numbers as numbers, tables as new tables (array
 // entries first under 0..n-1, then the named entries), objects as the referenced value.

@@ -11,6 +11,18 @@ namespace Sarnic {
 template <typename Signature>
 class Event;
 
+namespace Detail {
+inline int g_raisesInProgress = 0;
+} // namespace Detail
+
+// The raises in progress across every event of the process: 0 whenever no handler runs.
+// A raise that a script error jumped out of would stay counted for good (with its frame
+// left dangling in the event); tests check that it never happens.
+inline int EventRaisesInProgress()
+{
+    return Detail::g_raisesInProgress;
+}
+
 // The event of an engine class: handlers in attachment order, each called with the sender
 // and the event's arguments when the event is raised. Engine code and script binders are
 // handlers of the same list.
@@ -67,6 +79,7 @@ public:
             return;
         RaiseFrame frame{raising_, true};
         raising_ = &frame;
+        ++Detail::g_raisesInProgress;
         const size_t count = handlers_->size();
         for (size_t i = 0; i < count; ++i) {
             if ((*handlers_)[i].removed)
@@ -74,9 +87,12 @@ public:
             // A copy: the handler may append to the list and so move its elements.
             DelegateType delegate = (*handlers_)[i].delegate;
             delegate(args...);
-            if (!frame.eventAlive)
+            if (!frame.eventAlive) {
+                --Detail::g_raisesInProgress;
                 return;
+            }
         }
+        --Detail::g_raisesInProgress;
         raising_ = frame.outer;
         if (!raising_ && compactPending_)
             Compact();

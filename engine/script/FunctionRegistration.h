@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include <lua.hpp>
 
+#include "core/RefPtr.h"
 #include "script/Registration.h"
 #include "script/ScriptEngine.h"
 #include "script/Stack.h"
@@ -23,9 +25,13 @@
 //
 // The object (the first script argument of the three method kinds) must be a script object
 // of the class whose method table the entry was registered into; anything else raises the
-// argument error for position 1. Wrong or missing arguments raise the scripting library's
-// argument errors before any argument with a destructor is built. Extra arguments are
-// ignored.
+// argument error for position 1 (a self rule with kLenientSelf answers nothing instead).
+// Wrong or missing arguments raise the scripting library's argument errors before anything
+// with a destructor exists. The rest of the call - building the arguments, the call itself,
+// pushing its result - runs as a protected step (ScriptEngine::CallStep) while the thunk
+// holds the object; an error there (a push that runs out of memory, say) is raised again
+// once the hold and the arguments are gone. A call that can not raise (plain arguments, a
+// result pushed without allocating) skips the protected call. Extra arguments are ignored.
 
 namespace Sarnic {
 
@@ -63,38 +69,182 @@ struct SplitFirst<std::tuple<First, Rest...>> {
     using Tail = std::tuple<Rest...>;
 };
 
-// Reads every parameter (all checks first), then builds the arguments, calls and pushes.
-template <typename R, typename Params>
-struct Invoker;
-
-// The object of a running method is held from the end of the argument checks until its
-// results are pushed: the method's events run scripts, which may drop every other
+// The reference a running method holds on its object, from the end of the argument checks
+// until its results are pushed: the method's events run scripts, which may drop every other
 // reference to it (even by calling its "__gc"). Free functions hold nothing.
 template <typename Self>
-void HoldSelf(Self self)
-{
-    if constexpr (!std::is_null_pointer_v<Self>)
-        StackOf<Self>::Hold(self);
-}
+class SelfHold {
+public:
+    explicit SelfHold(Self self)
+        : held_(const_cast<std::remove_cv_t<std::remove_pointer_t<Self>>*>(self))
+    {
+    }
+
+private:
+    RefPtr<std::remove_cv_t<std::remove_pointer_t<Self>>> held_;
+};
+template <>
+class SelfHold<std::nullptr_t> {
+public:
+    explicit SelfHold(std::nullptr_t) {}
+};
+
+// A self rule with kLenientSelf true answers null for an object it does not take, and the
+// method then does nothing and answers nothing.
+template <typename Self, typename = void>
+struct IsLenientSelf : std::false_type {};
 template <typename Self>
-void LetSelf(Self self)
+struct IsLenientSelf<Self, std::void_t<decltype(StackOf<Self>::kLenientSelf)>>
+    : std::bool_constant<StackOf<Self>::kLenientSelf> {};
+
+template <typename Self>
+bool SelfRefused(Self self)
 {
-    if constexpr (!std::is_null_pointer_v<Self>)
-        StackOf<Self>::Let(self);
+    if constexpr (std::is_null_pointer_v<Self>)
+        return false;
+    else if constexpr (IsLenientSelf<Self>::value)
+        return self == nullptr;
+    else
+        return false;
 }
+
+// Where a step keeps the call's result: with the thunk, outside the step's frame.
+template <typename R>
+class ResultSlot {
+public:
+    template <typename Call>
+    int Fill(lua_State* state, Call&& call)
+    {
+        value_.emplace(call());
+        return StackOf<R>::Push(state, *value_);
+    }
+
+private:
+    std::optional<std::remove_cv_t<std::remove_reference_t<R>>> value_;
+};
+template <>
+class ResultSlot<void> {
+public:
+    template <typename Call>
+    int Fill(lua_State*, Call&& call)
+    {
+        call();
+        return 0;
+    }
+};
+
+// A built argument as the parameter takes it: moved unless the parameter is a reference to
+// change.
+template <typename P, typename Made>
+decltype(auto) PassArgument(Made& made)
+{
+    if constexpr (std::is_lvalue_reference_v<P> &&
+                  !std::is_const_v<std::remove_reference_t<P>>)
+        return (made);
+    else
+        return std::move(made);
+}
+
+// A step that can not raise needs no protected call: its arguments are plain values (their
+// rules build nothing that needs a destructor, so nothing that allocates script memory)
+// and its result is nothing or pushes without allocating (kPushNeverRaises). The engine
+// functions themselves never raise: what they do with scripts runs in steps of its own.
+template <typename T, typename = void>
+struct PushNeverRaises : std::false_type {};
+template <>
+struct PushNeverRaises<void> : std::true_type {};
+template <typename T>
+struct PushNeverRaises<T, std::enable_if_t<StackOf<T>::kPushNeverRaises>> : std::true_type {};
+
+template <typename R, typename Made>
+struct StepNeverRaises;
+template <typename R, typename... Made>
+struct StepNeverRaises<R, std::tuple<Made...>>
+    : std::bool_constant<PushNeverRaises<R>::value &&
+                         (std::is_trivially_destructible_v<Made> && ...)> {};
+
+// Runs the step of a thunk, with the thunk's whole stack as its arguments, while the object
+// is held; answers the step's status.
+template <typename Self, typename Step>
+int CallHeld(lua_State* state, Self self, Step& step)
+{
+    const SelfHold<Self> hold(self);
+    return ScriptEngine::CallStep(state, step, lua_gettop(state));
+}
+
+// The same for a step that can not raise: called directly, its results pushed on the
+// thunk's stack. Answers -1 (not a status of the library): the results are those on top.
+template <typename Self, typename Step>
+int CallHeldDirectly(lua_State* state, Self self, Step& step, int& pushed)
+{
+    const SelfHold<Self> hold(self);
+    pushed = step(state);
+    return -1;
+}
+
+// The end of a thunk, once nothing with a destructor is left in its frame: the results of
+// its step, or the step's error raised again.
+inline int Answer(lua_State* state, int status, int pushedDirectly = 0)
+{
+    if (status == -1)
+        return pushedDirectly;
+    if (status != 0)
+        return lua_error(state);
+    return lua_gettop(state);
+}
+
+// Whether a rule builds its argument in place (MakeInto) rather than answering it (Make).
+template <typename Rule, typename = void>
+struct BuildsInPlace : std::false_type {};
+template <typename Rule>
+struct BuildsInPlace<Rule, std::void_t<decltype(&Rule::MakeInto)>> : std::true_type {};
+
+template <typename P, typename = void>
+struct MadeType {
+    using Type = std::decay_t<decltype(StackOf<P>::Make(
+        nullptr, std::declval<const typename StackOf<P>::Raw&>()))>;
+};
+template <typename P>
+struct MadeType<P, std::enable_if_t<BuildsInPlace<StackOf<P>>::value>> {
+    using Type = std::decay_t<P>;
+};
+
+// The argument a parameter's rule builds.
+template <typename P>
+using MadeOf = typename MadeType<P>::Type;
+
+// Builds the argument into its slot, which lives with the thunk.
+template <typename P>
+void BuildArgument(lua_State* state, const typename StackOf<P>::Raw& raw,
+                   std::optional<MadeOf<P>>& slot)
+{
+    if constexpr (BuildsInPlace<StackOf<P>>::value) {
+        slot.emplace();
+        StackOf<P>::MakeInto(state, raw, *slot);
+    } else {
+        slot.emplace(StackOf<P>::Make(state, raw));
+    }
+}
+
+// Reads every parameter (all checks first), then, as a step, builds the arguments, calls and
+// pushes.
+template <typename R, typename Params>
+struct Invoker;
 
 template <typename R, typename... P>
 struct Invoker<R, std::tuple<P...>> {
     template <typename Call, typename Self = std::nullptr_t>
-    static int Run(lua_State* state, int first, Call&& call, Self self = nullptr)
+    static int Run(lua_State* state, int first, const Call& call, Self self = nullptr)
     {
-        return Run(state, first, std::forward<Call>(call), self, std::index_sequence_for<P...>());
+        return Run(state, first, call, self, std::index_sequence_for<P...>());
     }
 
 private:
     using Raws = std::tuple<typename StackOf<P>::Raw...>;
     static_assert(std::is_trivially_destructible_v<Raws>,
                   "raw arguments must survive a longjmp without destructors");
+    using MadeValues = std::tuple<MadeOf<P>...>;
+    using Made = std::tuple<std::optional<MadeOf<P>>...>;
 
     static constexpr int kWidths[] = {StackOf<P>::Width..., 0};
 
@@ -107,19 +257,31 @@ private:
     }
 
     template <typename Call, typename Self, std::size_t... I>
-    static int Run(lua_State* state, int first, Call&& call, Self self, std::index_sequence<I...>)
+    static int Run(lua_State* state, int first, const Call& call, Self self,
+                   std::index_sequence<I...>)
     {
+        if (SelfRefused(self))
+            return 0;
         // A braced list reads the positions in order; every check happens here.
         Raws raws{StackOf<P>::Read(state, first + Offset(I))...};
         (void)raws;
-        HoldSelf(self);
+        int status = 0;
         int pushed = 0;
-        if constexpr (std::is_void_v<R>)
-            call(StackOf<P>::Make(state, std::get<I>(raws))...);
-        else
-            pushed = StackOf<R>::Push(state, call(StackOf<P>::Make(state, std::get<I>(raws))...));
-        LetSelf(self);
-        return pushed;
+        {
+            Made made;
+            ResultSlot<R> result;
+            auto step = [&](lua_State* stepState) {
+                (BuildArgument<P>(stepState, std::get<I>(raws), std::get<I>(made)), ...);
+                return result.Fill(stepState, [&]() -> decltype(auto) {
+                    return call(PassArgument<P>(*std::get<I>(made))...);
+                });
+            };
+            if constexpr (StepNeverRaises<R, MadeValues>::value)
+                status = CallHeldDirectly(state, self, step, pushed);
+            else
+                status = CallHeld(state, self, step);
+        }
+        return Answer(state, status, pushed);
     }
 };
 
@@ -264,12 +426,22 @@ private:
     {
         const auto& bound = Detail::BoundMethodUpvalue<F>(state);
         Class* self = StackOf<Class*>::Self(state, 1, bound.classTable);
-        Out out{};
-        Detail::HoldSelf(self);
-        (self->*bound.function)(out);
-        const int pushed = StackOf<Out>::Push(state, out);
-        Detail::LetSelf(self);
-        return pushed;
+        if (Detail::SelfRefused(self))
+            return 0;
+        int status = 0;
+        int pushed = 0;
+        {
+            Out out{};
+            auto step = [self, &bound, &out](lua_State* stepState) {
+                (self->*bound.function)(out);
+                return StackOf<Out>::Push(stepState, out);
+            };
+            if constexpr (Detail::StepNeverRaises<Out, std::tuple<Out>>::value)
+                status = Detail::CallHeldDirectly(state, self, step, pushed);
+            else
+                status = Detail::CallHeld(state, self, step);
+        }
+        return Detail::Answer(state, status, pushed);
     }
 };
 

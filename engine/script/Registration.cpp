@@ -72,28 +72,24 @@ Scope& Scope::operator,(Scope&& other)
 
 void RegisterIntoTable(int tableRef, const Scope& scope)
 {
-    ScriptEngine& engine = ScriptEngine::Instance();
-    lua_State* state = engine.GetState();
-    engine.Protect([&] {
+    auto registerEntries = [tableRef, &scope](lua_State* state) {
         lua_rawgeti(state, LUA_REGISTRYINDEX, tableRef);
         if (lua_istable(state, -1))
             scope.Register(state, false);
-        lua_pop(state, 1);
-    });
+        return 0;
+    };
+    ScriptEngine::Instance().RunStep(registerEntries);
 }
 
 void RegisterScriptClass(const char* typeName, RegisterMethodsFunction registerMethods)
 {
     ScriptEngine& engine = ScriptEngine::Instance();
-    lua_State* state = engine.GetState();
     // Classes with an empty type name have no script class.
-    if (!typeName || !*typeName || !registerMethods || !state)
+    if (!typeName || !*typeName || !registerMethods || !engine.GetState())
         return;
-    engine.Protect([&] {
-        if (!luaL_newmetatable(state, typeName)) {
-            lua_pop(state, 1); // a class is registered once
-            return;
-        }
+    auto registerClass = [&engine, typeName, registerMethods](lua_State* state) {
+        if (!luaL_newmetatable(state, typeName))
+            return 0; // a class is registered once
         lua_pushvalue(state, -1);
         lua_setfield(state, -2, "__index");
         const void* table = lua_topointer(state, -1);
@@ -101,7 +97,9 @@ void RegisterScriptClass(const char* typeName, RegisterMethodsFunction registerM
         const int ref = luaL_ref(state, LUA_REGISTRYINDEX);
         engine.AddClassTable(table, typeName, ref);
         registerMethods(ref);
-    });
+        return 0;
+    };
+    engine.RunStep(registerClass);
 }
 
 } // namespace Sarnic

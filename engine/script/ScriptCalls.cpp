@@ -65,12 +65,13 @@ LuaRef ScriptEngine::CompileString(const char* code)
     if (!code || !state_)
         return NilHandle();
     int ref = LUA_NOREF;
-    Protect([&] {
-        if (luaL_loadstring(state_, code) != 0)
-            ReportError();
-        else
-            ref = luaL_ref(state_, LUA_REGISTRYINDEX);
-    });
+    auto compile = [code, &ref](lua_State* state) {
+        if (luaL_loadstring(state, code) != 0)
+            lua_error(state);
+        ref = luaL_ref(state, LUA_REGISTRYINDEX);
+        return 0;
+    };
+    RunStep(compile);
     return HandleFor(ref);
 }
 
@@ -91,41 +92,34 @@ LuaRef ScriptEngine::FindFunction(const char* dottedName)
 
 bool ScriptEngine::CallFunction(LuaRef function, int resultCount, SNData* results)
 {
-    if (IsNilRef(function) || !state_)
-        return false;
-    bool called = false;
-    Protect([&] {
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, function->GetRef());
-        called = CallPushed(0, resultCount, results);
-    });
-    return called;
+    auto noArguments = [](lua_State*) { return 0; };
+    return CallFunctionWith(function, noArguments, resultCount, results);
 }
 
-bool ScriptEngine::CallPushed(int argCount, int resultCount, SNData* results)
+void ScriptEngine::CallInStep(lua_State* state, int argCount, int resultCount, SNData* results,
+                              bool& resultsFit)
 {
-    if (!state_)
+    // The library does not check that the results fit on the stack.
+    resultsFit = lua_checkstack(state, resultCount) != 0;
+    if (!resultsFit)
+        return;
+    lua_call(state, argCount, resultCount);
+    CollectResults(resultCount, results);
+}
+
+bool ScriptEngine::FinishCall(int status, bool resultsFit, int resultCount)
+{
+    if (status != 0) {
+        ReportError();
         return false;
-    if (resultCount < 0)
-        resultCount = 0;
-    bool called = false;
-    Protect([&] {
-        // The library does not check that the results fit on the stack.
-        if (!lua_checkstack(state_, resultCount)) {
-            lua_pop(state_, argCount + 1);
-            char message[80];
-            std::snprintf(message, sizeof message, "can not take %d results from a script call",
-                          resultCount);
-            ErrorOutput(message);
-            return;
-        }
-        if (lua_pcall(state_, argCount, resultCount, 0) != 0) {
-            ReportError();
-            return;
-        }
-        CollectResults(resultCount, results);
-        called = true;
-    });
-    return called;
+    }
+    if (!resultsFit) {
+        char message[80];
+        std::snprintf(message, sizeof message, "can not take %d results from a script call",
+                      resultCount);
+        ErrorOutput(message);
+    }
+    return resultsFit;
 }
 
 void ScriptEngine::CollectResults(int resultCount, SNData* results)
@@ -135,7 +129,7 @@ void ScriptEngine::CollectResults(int resultCount, SNData* results)
     if (results) {
         const int first = lua_gettop(state_) - resultCount + 1;
         for (int i = 0; i < resultCount; ++i)
-            results[i] = ToData(state_, first + i);
+            ToData(state_, first + i, results[i]);
     }
     lua_pop(state_, resultCount);
 }

@@ -27,9 +27,34 @@ namespace {
 // pointer: handles may be dropped by destructors that run after the engine is gone.
 lua_State* g_openState = nullptr;
 
-// The engine whose state may panic; set before the libraries open, so a panic during the
-// construction does not re-enter Instance().
-ScriptEngine* g_panicEngine = nullptr;
+// The registry reference of the step runner (ScriptEngine::CallStep), made with the state.
+int g_stepRunnerRef = LUA_NOREF;
+
+// Calls the step that CallStep passed as its first two arguments with the rest.
+int RunScriptStep(lua_State* state)
+{
+    const auto step = reinterpret_cast<Detail::ScriptStep>(lua_touserdata(state, 1));
+    void* const data = lua_touserdata(state, 2);
+    lua_remove(state, 1);
+    lua_remove(state, 1);
+    return step(state, data);
+}
+
+// Opens exactly these six libraries, in this order (scripts get no io table and no module
+// loader), and makes the step runner; in a protected call, since each may run out of memory.
+int OpenState(lua_State* state)
+{
+    static const lua_CFunction openers[] = {luaopen_base, luaopen_table, luaopen_string,
+                                            luaopen_math, luaopen_debug, luaopen_os};
+    for (lua_CFunction open : openers) {
+        lua_pushcfunction(state, open);
+        lua_call(state, 0, LUA_MULTRET);
+        lua_settop(state, 0);
+    }
+    lua_pushcfunction(state, &RunScriptStep);
+    g_stepRunnerRef = luaL_ref(state, LUA_REGISTRYINDEX);
+    return 0;
+}
 
 void UnrefFromRegistry(int32_t ref)
 {
@@ -107,15 +132,24 @@ const LuaRef& ScriptEngine::NilHandle()
     return nil;
 }
 
+void Detail::PushStepRunner(lua_State* state)
+{
+    lua_rawgeti(state, LUA_REGISTRYINDEX, g_stepRunnerRef);
+}
+
 ScriptEngine::ScriptEngine()
 {
     scriptsDisabled = false;
     state_ = luaL_newstate();
     if (!state_)
         return; // no memory for a state: every operation answers failure
-    g_panicEngine = this;
     lua_atpanic(state_, &OnPanic);
-    OpenLibraries();
+    if (lua_cpcall(state_, &OpenState, nullptr) != 0) {
+        ErrorOutput("no memory for the script state");
+        lua_close(state_);
+        state_ = nullptr;
+        return;
+    }
     AttachDebugAgent(state_);
     ErrorOutput = &WriteDebugOutput;
     g_openState = state_;
@@ -128,18 +162,6 @@ ScriptEngine::~ScriptEngine()
     Close();
 }
 
-void ScriptEngine::OpenLibraries()
-{
-    // Exactly these six, in this order: scripts get no io table and no module loader.
-    static const lua_CFunction openers[] = {luaopen_base, luaopen_table, luaopen_string,
-                                            luaopen_math, luaopen_debug, luaopen_os};
-    for (lua_CFunction open : openers) {
-        lua_pushcfunction(state_, open);
-        lua_call(state_, 0, LUA_MULTRET);
-        lua_settop(state_, 0);
-    }
-}
-
 void ScriptEngine::Close()
 {
     if (!state_)
@@ -148,7 +170,7 @@ void ScriptEngine::Close()
     lua_close(closing);
     state_ = nullptr;
     g_openState = nullptr;
-    g_panicEngine = nullptr;
+    g_stepRunnerRef = LUA_NOREF;
     LuaObj::SetReleaseHook(nullptr);
     classTables_.clear();
 }
@@ -213,30 +235,16 @@ void ScriptEngine::ReportError()
     lua_pop(state_, 1);
 }
 
-bool ScriptEngine::AtBaseLevel() const
-{
-    lua_Debug frame;
-    return lua_getstack(state_, 0, &frame) == 0;
-}
-
 int ScriptEngine::OnPanic(lua_State* state)
 {
+    // Every engine step runs protected, so this is an engine fault; the scripting library
+    // ends the process after it.
     const char* text = lua_tostring(state, -1);
-    // A plain buffer: the jump below skips destructors.
     char message[512];
     std::snprintf(message, sizeof message, "script error outside a protected call: %s",
                   text ? text : "(no message)");
     ErrorOutput(message);
-    if (g_panicEngine && g_panicEngine->recovery_)
-        std::longjmp(*g_panicEngine->recovery_, 1);
-    // Nothing to return to: the scripting library ends the process after this.
     return 0;
-}
-
-void ScriptEngine::RecoverFromPanic()
-{
-    // The library has unwound the state to its base level with the message on top.
-    lua_settop(state_, 0);
 }
 
 void ScriptEngine::AddClassTable(const void* table, const char* typeName, int ref)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csetjmp>
 #include <cstddef>
 #include <vector>
 
@@ -78,35 +77,39 @@ public:
     // state is not touched) and after a reported runtime error.
     bool CallFunction(LuaRef function, int resultCount, SNData* results);
 
-    // Calls the function that lies below argCount arguments on the stack top and pops them
-    // all; otherwise like CallFunction. Event delivery pushes the handler and its
-    // arguments, then calls this.
-    bool CallPushed(int argCount, int resultCount, SNData* results);
-
-    // Converts the resultCount values on the stack top into results (the deepest into
-    // results[0]) and pops them; with null results or resultCount <= 0 it only pops.
-    void CollectResults(int resultCount, SNData* results);
+    // Calls the function with the arguments pushArguments(state) pushes, answering their
+    // number; otherwise like CallFunction. The pushes run inside the call's protected step,
+    // so they may allocate (and run out of memory). Event delivery calls handlers so.
+    template <typename PushArguments>
+    bool CallFunctionWith(const LuaRef& function, PushArguments& pushArguments, int resultCount,
+                          SNData* results);
 
     // The process-wide handle whose reference is nil.
     static const LuaRef& NilHandle();
 
     // Protected calls ----------------------------------------------------------------------
+    //
+    // The scripting library raises its errors with longjmp, which skips C++ destructors and
+    // ends the process outside a protected call. So everything the engine does that may
+    // raise (a push that allocates, a lookup that runs metamethods, a call into a script)
+    // runs as a step of a protected call, and a step keeps only plain values in its own
+    // frame: objects with destructors live with its caller, which the jump never leaves.
 
     // Calls function in a protected call (lua_cpcall) with data as its one argument, a light
     // userdata; its results are dropped. An error it raises is reported and answered false.
-    // Use it for steps that can run metamethods (lookups and stores in script tables), which
-    // may raise from anywhere.
     bool RunProtected(lua_CFunction function, void* data);
 
+    // Runs step(state) in a protected call (lua_pcall) on the state, from a running script
+    // or from outside one alike, with the argCount values on the stack top as its arguments
+    // (at positions 1..argCount). Answers 0 with the values the step answered in their place,
+    // or the library's error code with the error value there instead. Never raises.
+    template <typename Step>
+    static int CallStep(lua_State* state, Step& step, int argCount = 0);
 
-    // Runs body with a recovery point. When the body makes the scripting library raise an
-    // error while no script runs and no protected call is active (which would otherwise end
-    // the process), the error is reported, the stack is emptied and Protect answers false.
-    // Inside a running script the body runs as it is: errors reach the script's protected
-    // call. Like a call thunk, the body must not hold objects with destructors across calls
-    // that can raise.
-    template <typename Body>
-    bool Protect(Body&& body);
+    // CallStep without arguments on the engine's state; its results are dropped, an error is
+    // reported and answered false.
+    template <typename Step>
+    bool RunStep(Step& step);
 
     // Registration support -----------------------------------------------------------------
 
@@ -129,10 +132,16 @@ private:
     ScriptEngine();
     ~ScriptEngine();
 
-    void OpenLibraries();
     void RunChunk(const char* moduleName, const char* text, const char* chunkName);
-    bool AtBaseLevel() const;
-    void RecoverFromPanic();
+    // The end of a call step: reports its error, or results that did not fit the stack.
+    bool FinishCall(int status, bool resultsFit, int resultCount);
+    // In a call step, with the function and its arguments on the top: the call and its
+    // results, unless they would not fit on the stack (resultsFit false).
+    void CallInStep(lua_State* state, int argCount, int resultCount, SNData* results,
+                    bool& resultsFit);
+    // In a step: converts the resultCount values on the stack top into results (the deepest
+    // into results[0]) and pops them; with null results or resultCount <= 0 it only pops.
+    void CollectResults(int resultCount, SNData* results);
     static int OnPanic(lua_State* state);
 
     struct ClassTable {
@@ -143,34 +152,69 @@ private:
 
     bool scriptsDisabled = false;
     lua_State* state_ = nullptr;
-    // The innermost recovery point of Protect, null when none is armed.
-    std::jmp_buf* recovery_ = nullptr;
     std::vector<ClassTable> classTables_;
     // Members outlive the destructor's Close, so methods that run while the state closes
     // still find their bound functions.
     BoundFunctionStore boundFunctions_;
 };
 
-template <typename Body>
-bool ScriptEngine::Protect(Body&& body)
+namespace Detail {
+using ScriptStep = int (*)(lua_State* state, void* step);
+// Pushes the engine's one step runner, a C function made with the state: calling it with a
+// ScriptStep, its data and the step's arguments runs the step. Pushing it allocates nothing.
+void PushStepRunner(lua_State* state);
+template <typename Step>
+int RunStepOf(lua_State* state, void* step)
+{
+    return (*static_cast<Step*>(step))(state);
+}
+} // namespace Detail
+
+template <typename Step>
+int ScriptEngine::CallStep(lua_State* state, Step& step, int argCount)
+{
+    const int first = lua_gettop(state) - argCount + 1;
+    Detail::PushStepRunner(state);
+    lua_insert(state, first);
+    lua_pushlightuserdata(state, reinterpret_cast<void*>(&Detail::RunStepOf<Step>));
+    lua_insert(state, first + 1);
+    lua_pushlightuserdata(state, &step);
+    lua_insert(state, first + 2);
+    return lua_pcall(state, argCount + 2, LUA_MULTRET, 0);
+}
+
+template <typename PushArguments>
+bool ScriptEngine::CallFunctionWith(const LuaRef& function, PushArguments& pushArguments,
+                                    int resultCount, SNData* results)
+{
+    if (!function || function->IsNil() || !state_)
+        return false;
+    if (resultCount < 0)
+        resultCount = 0;
+    const int ref = function->GetRef();
+    bool resultsFit = true;
+    auto call = [&](lua_State* state) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, ref);
+        const int argCount = pushArguments(state);
+        CallInStep(state, argCount, resultCount, results, resultsFit);
+        return 0;
+    };
+    const int status = CallStep(state_, call);
+    return FinishCall(status, resultsFit, resultCount);
+}
+
+template <typename Step>
+bool ScriptEngine::RunStep(Step& step)
 {
     if (!state_)
         return false;
-    if (!AtBaseLevel()) {
-        body();
-        return true;
+    const int top = lua_gettop(state_);
+    if (CallStep(state_, step) != 0) {
+        ReportError();
+        return false;
     }
-    std::jmp_buf* const outer = recovery_;
-    std::jmp_buf here;
-    recovery_ = &here;
-    if (setjmp(here) == 0) {
-        body();
-        recovery_ = outer;
-        return true;
-    }
-    recovery_ = outer;
-    RecoverFromPanic();
-    return false;
+    lua_settop(state_, top);
+    return true;
 }
 
 } // namespace Sarnic

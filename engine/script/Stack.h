@@ -21,9 +21,15 @@ namespace Sarnic {
 //   Raw  Read(state, position)  checks the script value and keeps it as a plain value; it
 //                               may raise the scripting library's argument error;
 //   T    Make(state, raw)       builds the argument (strings, SNData, handles) once every
-//                               argument has been read; nothing in it can fail a check.
+//                               argument has been read; nothing in it can fail a check;
+//   void MakeInto(state, raw, out)  instead of Make, for a value built part by part that
+//                               may run out of memory on the way: built into out, which the
+//                               caller owns;
 //   int  Push(state, value)     pushes a result and answers the number of values pushed.
 //
+// Building and pushing run in a protected step (script/FunctionRegistration.h), since they
+// may allocate script memory. A rule whose Push never allocates says so with
+// kPushNeverRaises; a call with such a result and plain arguments needs no protected step.
 // Width is the number of stack positions the type takes as a parameter. Engine object
 // pointers get their rule from object/ScriptObject.h. A type without a rule does not
 // compile.
@@ -58,6 +64,7 @@ inline void PushInt32(lua_State* state, int32_t value)
 // true unless nil or false; never an error.
 template <>
 struct Stack<bool> : Detail::PlainArgument<bool> {
+    static constexpr bool kPushNeverRaises = true;
     static bool Read(lua_State* state, int position) { return lua_toboolean(state, position) != 0; }
     static int Push(lua_State* state, bool value)
     {
@@ -69,6 +76,7 @@ struct Stack<bool> : Detail::PlainArgument<bool> {
 // A number or numeric string.
 template <>
 struct Stack<int32_t> : Detail::PlainArgument<int32_t> {
+    static constexpr bool kPushNeverRaises = true;
     static int32_t Read(lua_State* state, int position) { return Detail::CheckInt32(state, position); }
     static int Push(lua_State* state, int32_t value)
     {
@@ -80,6 +88,7 @@ struct Stack<int32_t> : Detail::PlainArgument<int32_t> {
 // Pushed as the signed value of the same bits: 2^31 and above arrive negative.
 template <>
 struct Stack<uint32_t> : Detail::PlainArgument<uint32_t> {
+    static constexpr bool kPushNeverRaises = true;
     static uint32_t Read(lua_State* state, int position)
     {
         return Detail::CheckUInt32(state, position);
@@ -94,6 +103,7 @@ struct Stack<uint32_t> : Detail::PlainArgument<uint32_t> {
 // The low 8 bits of the integer (300 gives 44).
 template <>
 struct Stack<uint8_t> : Detail::PlainArgument<uint8_t> {
+    static constexpr bool kPushNeverRaises = true;
     static uint8_t Read(lua_State* state, int position)
     {
         return static_cast<uint8_t>(Detail::CheckUInt32(state, position));
@@ -108,6 +118,7 @@ struct Stack<uint8_t> : Detail::PlainArgument<uint8_t> {
 // The colour's 32-bit value 0xAARRGGBB as a signed integer.
 template <>
 struct Stack<Type::tagARGB> : Detail::PlainArgument<Type::tagARGB> {
+    static constexpr bool kPushNeverRaises = true;
     static Type::tagARGB Read(lua_State* state, int position)
     {
         return Type::tagARGB(Detail::CheckUInt32(state, position));
@@ -164,7 +175,10 @@ struct Stack<SNData> {
     static constexpr int Width = 1;
     using Raw = int; // the position
     static Raw Read(lua_State*, int position) { return position; }
-    static SNData Make(lua_State* state, Raw position) { return ToData(state, position); }
+    static void MakeInto(lua_State* state, Raw position, SNData& out)
+    {
+        ToData(state, position, out);
+    }
     static int Push(lua_State* state, const SNData& value)
     {
         PushData(state, value);
@@ -184,6 +198,7 @@ struct Stack<LuaRef> {
 // x, y.
 template <>
 struct Stack<Type::SNPoint> : Detail::PlainArgument<Type::SNPoint> {
+    static constexpr bool kPushNeverRaises = true;
     static constexpr int Width = 2;
     static Type::SNPoint Read(lua_State* state, int position)
     {
@@ -201,6 +216,7 @@ struct Stack<Type::SNPoint> : Detail::PlainArgument<Type::SNPoint> {
 // cx, cy.
 template <>
 struct Stack<Type::SNSize> : Detail::PlainArgument<Type::SNSize> {
+    static constexpr bool kPushNeverRaises = true;
     static constexpr int Width = 2;
     static Type::SNSize Read(lua_State* state, int position)
     {
@@ -218,6 +234,7 @@ struct Stack<Type::SNSize> : Detail::PlainArgument<Type::SNSize> {
 // left, top, right, bottom.
 template <>
 struct Stack<Type::SNRect> : Detail::PlainArgument<Type::SNRect> {
+    static constexpr bool kPushNeverRaises = true;
     static constexpr int Width = 4;
     static Type::SNRect Read(lua_State* state, int position)
     {

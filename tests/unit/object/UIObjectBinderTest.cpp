@@ -9,6 +9,8 @@
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
 #include "object/ScriptObject.h"
+#include "script/Event.h"
+#include "script/FunctionRegistration.h"
 #include "script/Registration.h"
 
 namespace Sarnic {
@@ -140,6 +142,20 @@ TEST_F(UIObjectBinderTest, AFailingHandlerReportsOnceAndTheNextHandlerStillRuns)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("boom"), std::string::npos);
     EXPECT_EQ(log.Take(), "click 1;");
+}
+
+TEST_F(UIObjectBinderTest, AFailingHandlerInsideAMethodEndsItsRaiseAndTheCallGoesOn)
+{
+    // obj:SetValue raises OnSetValue from inside the method's call, while the call holds obj.
+    RegisterIntoTable(engine().ClassTableRef(TestObject::TypeName),
+                      Def("SetValue", &UIObject::SetValue));
+    Run("obj:SetEvent('OnSetValue', function() error('refused') end)");
+    const std::vector<std::string> messages = Run("obj:SetValue(7) got = 'went on'");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("refused"), std::string::npos);
+    EXPECT_EQ(Got(), "went on");
+    EXPECT_EQ(EventRaisesInProgress(), 0);
+    // The call's hold on obj is gone: the live-object check sees obj destroyed at the end.
 }
 
 TEST_F(UIObjectBinderTest, RebindingReplacesAndNilUnbinds)

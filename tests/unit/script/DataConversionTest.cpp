@@ -19,7 +19,8 @@ protected:
     {
         Run("conv_value = " + expression);
         lua_getglobal(state, "conv_value");
-        SNData value = ToData(state, -1);
+        SNData value;
+        ToData(state, -1, value);
         lua_pop(state, 1);
         return value;
     }
@@ -50,7 +51,9 @@ TEST_F(DataConversionTest, ScalarsFromScript)
     EXPECT_EQ(bytes.GetKind(), SNData::KIND_STRING);
     EXPECT_EQ(bytes.ToString(), std::string("a\0b", 3));
     // A missing value is nil.
-    EXPECT_TRUE(ToData(state, Top() + 1).IsNil());
+    SNData missing("replaced");
+    ToData(state, Top() + 1, missing);
+    EXPECT_TRUE(missing.IsNil());
 }
 
 TEST_F(DataConversionTest, ScriptSequenceKeepsItsIndices)
@@ -157,7 +160,8 @@ TEST_F(DataConversionTest, DeepNestingNeverOverflows)
 {
     Run("local t = {} conv_value = t for i = 1, 5000 do t.next = {} t = t.next end");
     lua_getglobal(state, "conv_value");
-    const SNData deep = ToData(state, -1);
+    SNData deep;
+    ToData(state, -1, deep);
     lua_pop(state, 1);
     const SNData* level = &deep;
     int depth = 0;

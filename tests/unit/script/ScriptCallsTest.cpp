@@ -1,4 +1,4 @@
-// CompileString, FindFunction, CallFunction and CollectResults of the ScriptEngine.
+// CompileString, FindFunction, CallFunction and CallFunctionWith of the ScriptEngine.
 #include <string>
 #include <vector>
 
@@ -128,23 +128,33 @@ TEST_F(ScriptCallsTest, CompileStringCases)
     ExpectStackAt(top);
 }
 
-TEST_F(ScriptCallsTest, CallPushedTakesTheArgumentsAfterTheFunction)
+TEST_F(ScriptCallsTest, CallFunctionWithPassesWhatItsPushesPush)
 {
     const int top = Top();
     SNData result;
     Run("function TestArgs(a, b) return a .. b end");
-    lua_getglobal(state, "TestArgs");
-    lua_pushstring(state, "ab");
-    lua_pushinteger(state, 3);
-    EXPECT_TRUE(engine().CallPushed(2, 1, &result));
+    const LuaRef function = engine().FindFunction("TestArgs");
+    auto pushTwo = [](lua_State* stepState) {
+        lua_pushstring(stepState, "ab");
+        lua_pushinteger(stepState, 3);
+        return 2;
+    };
+    EXPECT_TRUE(engine().CallFunctionWith(function, pushTwo, 1, &result));
     EXPECT_EQ(result.ToString(), "ab3");
     ExpectStackAt(top);
 
-    lua_getglobal(state, "TestArgs");
-    lua_pushnil(state);
-    lua_pushnil(state);
-    EXPECT_FALSE(engine().CallPushed(2, 1, &result));
+    auto pushNils = [](lua_State* stepState) {
+        lua_pushnil(stepState);
+        lua_pushnil(stepState);
+        return 2;
+    };
+    EXPECT_FALSE(engine().CallFunctionWith(function, pushNils, 1, &result));
     EXPECT_EQ(capture.Take().size(), 1u);
+    // A push that raises is reported like an error of the call.
+    auto pushFails = [](lua_State* stepState) { return luaL_error(stepState, "no argument"); };
+    EXPECT_FALSE(engine().CallFunctionWith(function, pushFails, 1, &result));
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{"no argument"});
+    EXPECT_EQ(result.ToString(), "ab3");
     ExpectStackAt(top);
     Run("TestArgs = nil");
 }

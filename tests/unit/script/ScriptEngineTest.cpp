@@ -208,21 +208,33 @@ TEST_F(StrictGlobalsTest, ErrorsOfMetamethodsInEngineLookupsAreReported)
     ExpectStackAt(top);
 }
 
-TEST_F(StrictGlobalsTest, UnprotectedErrorIsReportedAndTheProcessGoesOn)
+TEST_F(StrictGlobalsTest, AStepThatRaisesIsReportedAndTheStateGoesOn)
 {
     const int top = Top();
-    const bool finished = engine().Protect([this] {
-        lua_getglobal(state, "undefined_global");
-        lua_pop(state, 1);
-    });
-    EXPECT_FALSE(finished);
-    EXPECT_EQ(capture.Take(), Messages{"script error outside a protected call: undefined "
-                                       "undefined_global"});
+    int reached = 0;
+    auto step = [&reached](lua_State* stepState) {
+        ++reached;
+        lua_getglobal(stepState, "undefined_global");
+        ++reached;
+        return 0;
+    };
+    EXPECT_FALSE(engine().RunStep(step));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(capture.Take(), Messages{"undefined undefined_global"});
     ExpectStackAt(top);
-    // The state works as before.
+    // The state works as before, and a step answers its results in place of its arguments.
     Run("setmetatable(_G, nil)");
     EXPECT_EQ(Eval("1 + 1").ToInteger(), 2);
-    EXPECT_TRUE(engine().Protect([] {}));
+    lua_pushinteger(state, 20);
+    lua_pushinteger(state, 22);
+    auto sum = [](lua_State* stepState) {
+        lua_pushinteger(stepState, lua_tointeger(stepState, 1) + lua_tointeger(stepState, 2));
+        return 1;
+    };
+    ASSERT_EQ(ScriptEngine::CallStep(state, sum, 2), 0);
+    EXPECT_EQ(lua_tointeger(state, -1), 42);
+    lua_pop(state, 1);
+    ExpectStackAt(top);
 }
 
 } // namespace
