@@ -19,14 +19,14 @@ C* ResolveScriptSelf(lua_State* state)
     return static_cast<C*>(ResolveScriptController(state, C::TypeName));
 }
 
-// The self rule (script/Stack.h) of a controller class whose methods are bound with the
-// registration templates: the object of a call resolves as above, through Resolve; when it
-// does not, the call raises a script error whose value is the top of the stack (the
-// call's last argument). A class opts in with
+// The self rules (script/Stack.h) of controller classes whose methods are bound with the
+// registration templates (script/FunctionRegistration.h, which holds the controller for
+// the call): the object of a call resolves as above, through Resolve. A class opts in with
 //
 //     template <> struct Stack<C*> : ControllerSelfRule<C> {};
 //
-// before its registrations.
+// before its registrations. When the object does not resolve, the call raises a script
+// error whose value is the top of the stack (the call's last argument).
 template <typename C, C* (*Resolve)(lua_State*) = &ResolveScriptSelf<C>>
 struct ControllerSelfRule {
     static C* Self(lua_State* state, int, const void*)
@@ -36,9 +36,14 @@ struct ControllerSelfRule {
             lua_error(state);
         return self;
     }
-    // The reference a running method holds on its controller.
-    static void Hold(C* self) { self->AddRef(); }
-    static void Let(C* self) { self->Release(); }
+};
+
+// The lenient form: on anything that does not resolve, a method does nothing and answers
+// nothing (the window's methods, which scripts call on whatever view they hold).
+template <typename C, C* (*Resolve)(lua_State*) = &ResolveScriptSelf<C>>
+struct LenientControllerSelfRule {
+    static constexpr bool kLenientSelf = true;
+    static C* Self(lua_State* state, int, const void*) { return Resolve(state); }
 };
 
 } // namespace Sarnic
