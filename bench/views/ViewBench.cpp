@@ -1,11 +1,14 @@
 // A 1280 x 800 root view with 200 images and 200 skinned child views, redrawn whole and
 // after one 32 x 32 image changed (only the dirty rectangle cleared and drawn); hit testing
-// and mouse moves through a tree 20 levels deep with 50 children per level. References in
-// the same run: one full-canvas texture draw, and the rectangle tests a hit test through
-// that tree makes, on a flat array.
+// and mouse moves through a tree 20 levels deep with 50 children per level and one 250
+// levels deep with 4. References in the same run: one full-canvas texture draw, the hit
+// test of the same tree for a mouse move, and the rectangle tests a hit test through the
+// 20-level tree makes, on a flat array.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,26 +153,24 @@ void BM_Reference_FullCanvasBlit(benchmark::State& state)
 }
 BENCHMARK(BM_Reference_FullCanvasBlit)->Unit(benchmark::kMicrosecond);
 
-// The deep tree: at each of 20 levels a view holds 50 children. The first one, at the
-// bottom, holds the next level and the point; the 49 above it are small and miss the point,
-// so that every level tests all of its children.
-constexpr int kLevels = 20;
-constexpr int kChildren = 50;
-
+// The deep tree: each level is a view holding the next level (at the bottom, offset by one
+// pixel and two pixels smaller) and small siblings above it that miss the points, so that
+// every level tests all of its children. Arguments: levels, children per level. The points
+// are seeded inside the leaf, so that every benchmark walks the whole depth.
 struct DeepTree {
-    DeepTree()
+    DeepTree(int levels, int children)
     {
         root->SetSize(SNSize(kWidth, kHeight), false);
         View* level = root;
         int32_t width = kWidth;
         int32_t height = kHeight;
-        for (int depth = 1; depth < kLevels; ++depth) {
+        for (int depth = 1; depth < levels; ++depth) {
             width -= 2;
-            height -= 20;
-            View* next = NewView(1, 20, width, height);
+            height -= 2;
+            View* next = NewView(1, 1, width, height);
             level->AddChild(next);
             next->Release();
-            for (int i = 1; i < kChildren; ++i) {
+            for (int i = 1; i < children; ++i) {
                 View* small = NewView(i * 20, 0, 16, 16);
                 level->AddChild(small);
                 small->Release();
@@ -177,46 +178,62 @@ struct DeepTree {
             level = next;
         }
         leaf = level;
+        const SNRect inLeaf = leaf->GetRootRect();
+        std::mt19937 random(levels * 7919 + children);
+        for (SNPoint& point : points) {
+            point.x = inLeaf.left + 20 + int32_t(random() % uint32_t(inLeaf.Width() - 20));
+            point.y = inLeaf.top + 20 + int32_t(random() % uint32_t(inLeaf.Height() - 20));
+        }
     }
     ~DeepTree() { root->Release(); }
 
     View* root = View::CreateInstance();
     View* leaf = nullptr;
-    // Inside the leaf, and inside every view on the way.
-    const SNPoint point{300, 600};
+    SNPoint points[16];
 };
+
+void DeepTreeArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"levels", "children"})->Args({20, 50})->Args({250, 4});
+}
 
 void BM_HitTest_Deep(benchmark::State& state)
 {
-    DeepTree tree;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tree.root->DeepHitTest(tree.point));
-    if (tree.root->DeepHitTest(tree.point) != tree.leaf)
-        state.SkipWithError("the point misses the leaf");
+    DeepTree tree(int(state.range(0)), int(state.range(1)));
+    for (const SNPoint& point : tree.points)
+        if (tree.root->DeepHitTest(point) != tree.leaf)
+            state.SkipWithError("a point misses the leaf");
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tree.root->DeepHitTest(tree.points[i]));
+        i = (i + 1) % std::size(tree.points);
+    }
 }
-BENCHMARK(BM_HitTest_Deep);
+BENCHMARK(BM_HitTest_Deep)->Apply(DeepTreeArgs);
 
+// The pointer moves between the same points as the hit test's, always over the leaf.
 void BM_MouseMove_Deep(benchmark::State& state)
 {
-    DeepTree tree;
+    DeepTree tree(int(state.range(0)), int(state.range(1)));
     bool handled = false;
-    SNPoint points[2] = {tree.point, tree.point + SNPoint(1, 1)};
-    int i = 0;
+    size_t i = 0;
     for (auto _ : state) {
-        tree.root->DispatchMouseMove(points[i], handled);
-        i ^= 1;
+        tree.root->DispatchMouseMove(tree.points[i], handled);
+        i = (i + 1) % std::size(tree.points);
     }
     tree.root->DispatchMouseLeave();
 }
-BENCHMARK(BM_MouseMove_Deep);
+BENCHMARK(BM_MouseMove_Deep)->Apply(DeepTreeArgs);
 
-// The rectangle tests of one deep hit test (every child of every level, last to first),
-// on a flat array without the tree.
+// The rectangle tests of one deep hit test through 20 levels of 50 children (every child of
+// every level, last to first), on a flat array without the tree.
 void BM_Reference_RectScan(benchmark::State& state)
 {
+    constexpr int kLevels = 20;
+    constexpr int kChildren = 50;
     std::vector<SNRect> rects;
     for (int level = 0; level < kLevels; ++level) {
-        rects.emplace_back(1, 20, 1000, 700);
+        rects.emplace_back(1, 1, 1000, 700);
         for (int i = 1; i < kChildren; ++i)
             rects.emplace_back(i * 20, 0, i * 20 + 16, 16);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Ratios of ViewBench's results, from its JSON output (one run):
 
-    ViewBench --benchmark_format=json --benchmark_repetitions=5 > out.json
+    ViewBench --benchmark_repetitions=5 --benchmark_out=out.json --benchmark_out_format=json
     bench/views/ratios.py out.json
 """
 import json
@@ -21,14 +21,19 @@ def main(path):
                                                         {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]])
     t = {name: statistics.median(v) for name, v in runs.items()}
     px = {name: statistics.median(v) for name, v in pixels.items()}
-    full, dirty, blit = t["BM_Redraw_Full"], t["BM_Redraw_OneImageChanged"], t["BM_Reference_FullCanvasBlit"]
-    print(f"full redraw             {full / 1e3:9.1f} us   {full / blit:6.2f} x one full-canvas blit")
-    print(f"redraw after one change {dirty / 1e3:9.1f} us   {dirty / full:8.5f} of a full redraw"
-          f" for {px['BM_Redraw_OneImageChanged'] / px['BM_Redraw_Full']:.5f} of its pixels")
-    hit, move, scan = t["BM_HitTest_Deep"], t["BM_MouseMove_Deep"], t["BM_Reference_RectScan"]
-    print(f"deep hit test           {hit:9.0f} ns   {hit / scan:6.2f} x the flat rectangle scan")
-    print(f"deep mouse move         {move:9.0f} ns   {move / scan:6.2f} x the flat rectangle scan")
-
+    # A run limited by --benchmark_filter prints the ratios it has the figures for.
+    if {"BM_Redraw_Full", "BM_Redraw_OneImageChanged", "BM_Reference_FullCanvasBlit"} <= t.keys():
+        full, dirty, blit = t["BM_Redraw_Full"], t["BM_Redraw_OneImageChanged"], t["BM_Reference_FullCanvasBlit"]
+        print(f"full redraw             {full / 1e3:9.1f} us   {full / blit:6.2f} x one full-canvas blit")
+        print(f"redraw after one change {dirty / 1e3:9.1f} us   {dirty / full:8.5f} of a full redraw"
+              f" for {px['BM_Redraw_OneImageChanged'] / px['BM_Redraw_Full']:.5f} of its pixels")
+    scan = t.get("BM_Reference_RectScan")
+    for shape in ("levels:20/children:50", "levels:250/children:4"):
+        hit, move = t.get("BM_HitTest_Deep/" + shape), t.get("BM_MouseMove_Deep/" + shape)
+        if hit is None or move is None or scan is None:
+            continue
+        print(f"{shape:22}  hit test {hit:8.0f} ns ({hit / scan:5.2f} x the flat scan of 20 x 50)"
+              f"   mouse move {move:8.0f} ns = {move / hit:5.2f} x the hit test")
 
 if __name__ == "__main__":
     main(sys.argv[1])

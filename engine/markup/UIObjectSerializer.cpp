@@ -21,7 +21,7 @@ void UIObjectSerializer::Read(const snOrvixTag* element, UIObject* object) const
     o.anchors_ = static_cast<uint8_t>(GetAttrInt("anchors", element, o.anchors_));
     o.blendValue_ = static_cast<uint8_t>(GetAttrInt("blendValue", element, o.blendValue_));
     o.visible_ = GetAttrBool("visible", element, o.visible_);
-    o.enable_ = GetAttrBool("enable", element, o.enable_);
+    o.StoreEnable(GetAttrBool("enable", element, o.enable_));
     o.transparent_ = GetAttrBool("transparent", element, o.transparent_);
 
     const int count = snGetOrvixTagSubTagCount(element);

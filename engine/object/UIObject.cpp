@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/RefPtr.h"
 #include "object/HoverTracker.h"
 #include "object/PositionBetweenMargins.h"
 #include "object/UIObjectBinder.h"
@@ -12,6 +13,10 @@ namespace {
 
 using Type::Detail::WrapAdd;
 using Type::Detail::WrapSub;
+
+// Changes of any object's enable flag or parent, counted from 1 so that an object's
+// remembered IsEnabledInTree answer (found at 0) starts out unknown. One UI thread.
+uint64_t treeChanges = 1;
 
 // Places one axis of an object by its anchors. `near` and `far` say whether the left (top)
 // and the right (bottom) edge are anchored. Arithmetic is 32-bit and wraps, as in the
@@ -259,8 +264,14 @@ void UIObject::SetEnable(bool enable)
 {
     if (enable == enable_)
         return;
-    enable_ = enable;
+    StoreEnable(enable);
     Update();
+}
+
+void UIObject::StoreEnable(bool enable)
+{
+    enable_ = enable;
+    ++treeChanges;
 }
 
 void UIObject::SetBlendValue(uint8_t blendValue)
@@ -290,11 +301,20 @@ bool UIObject::IsVisibleInTree() const
 
 bool UIObject::IsEnabledInTree() const
 {
-    for (const UIObject* o = this; o; o = o->parent_) {
-        if (!o->enable_)
-            return false;
+    if (enabledFoundAt_ != treeChanges) {
+        // Up to the first disabled ancestor, or the first that still knows its answer.
+        bool enabled = enable_;
+        for (const UIObject* o = parent_; o && enabled; o = o->parent_) {
+            if (o->enabledFoundAt_ == treeChanges) {
+                enabled = o->enabledInTree_;
+                break;
+            }
+            enabled = o->enable_;
+        }
+        enabledInTree_ = enabled;
+        enabledFoundAt_ = treeChanges;
     }
-    return true;
+    return enabledInTree_;
 }
 
 // Tree ----------------------------------------------------------------------------------
@@ -309,6 +329,8 @@ UIObject* UIObject::GetRoot() const
 
 void UIObject::SetTreeLinks(UIObject& child, UIObject* parent, UIObject* prev, UIObject* next)
 {
+    if (child.parent_ != parent)
+        ++treeChanges;
     child.parent_ = parent;
     child.prev_ = prev;
     child.next_ = next;
@@ -339,6 +361,8 @@ void UIObject::NotifySizeChanged(const SNSize& oldSize, const SNSize& newSize)
 template <typename Hook, typename RaiseEvent>
 void UIObject::DispatchInput(bool& handled, Hook hook, RaiseEvent raise)
 {
+    // Whoever called: a handler may drop the last other reference to this object.
+    const RefPtr<UIObject> hold(this);
     if (!IsEnabledInTree())
         return;
     if (hook())
@@ -394,12 +418,14 @@ void UIObject::RaiseMouseNotify(MouseNotifyEvent& event)
 
 void UIObject::DispatchMouseHover()
 {
+    const RefPtr<UIObject> hold(this);
     HandleMouseHover();
     RaiseMouseNotify(OnMouseHover);
 }
 
 void UIObject::DispatchMouseEnter()
 {
+    const RefPtr<UIObject> hold(this);
     HandleMouseEnter();
     HoverTracker::Instance().Take(this);
     RaiseMouseNotify(OnMouseEnter);
@@ -407,12 +433,11 @@ void UIObject::DispatchMouseEnter()
 
 void UIObject::DispatchMouseLeave()
 {
-    // The tracker's reference may be the last one (the view let go of a hovered child).
-    AddRef();
+    // Also when the tracker's reference is the last one (the view let go of a hovered child).
+    const RefPtr<UIObject> hold(this);
     HandleMouseLeave();
     HoverTracker::Instance().Release(this);
     RaiseMouseNotify(OnMouseLeave);
-    Release();
 }
 
 // Values --------------------------------------------------------------------------------

@@ -152,6 +152,8 @@ public:
     // Transparency only changes where input goes: nothing is redrawn.
     void SetTransparent(bool transparent) { transparent_ = transparent; }
     bool IsVisibleInTree() const;
+    // Remembered until the next change of any enable flag or parent, so that a dispatch
+    // through a deep tree asks each level in constant time.
     bool IsEnabledInTree() const;
 
     // Tree --------------------------------------------------------------------------------
@@ -220,6 +222,9 @@ private:
     void RaiseMouseNotify(MouseNotifyEvent& event);
     void ApplyValueHandler(const char* eventName, ValueEvent& event, SNData& out,
                            const SNData& in);
+    // Stores the flag without repainting (markup reading) and forgets every remembered
+    // IsEnabledInTree answer.
+    void StoreEnable(bool enable);
 
     SNPoint pos_;
     SNSize size_;
@@ -233,6 +238,9 @@ private:
     UIObject* parent_ = nullptr;
     UIObject* next_ = nullptr;
     UIObject* prev_ = nullptr;
+    // IsEnabledInTree's answer and the count of tree changes it was found at.
+    mutable uint64_t enabledFoundAt_ = 0;
+    mutable bool enabledInTree_ = false;
     // Declared last so that it goes first: the binder detaches from the events above.
     std::unique_ptr<UIObjectBinder> binder_;
 };

@@ -63,9 +63,8 @@ View::View() : UIObject(TypeName) {}
 
 View::~View()
 {
-    SetCaptured(nullptr);
-    if (UIObject* hover = std::exchange(hover_, nullptr))
-        hover->Release();
+    captured_ = nullptr;
+    hover_ = nullptr;
     // A parent holds a reference, so a view dies in its parent's list only when an owner
     // released once too often: take it out of the chain without releasing again.
     if (View* parent = AsView(GetParent()))
@@ -189,12 +188,10 @@ void View::UnlinkChild(UIObject* object)
         return;
     TakeOutOfChain(*object);
     // Input state must not point at an object this view no longer holds.
-    if (captured_ == object)
-        SetCaptured(nullptr);
-    if (hover_ == object) {
+    if (captured_.get() == object)
+        captured_ = nullptr;
+    if (hover_.get() == object)
         hover_ = nullptr;
-        object->Release();
-    }
     object->Release();
 }
 

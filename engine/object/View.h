@@ -210,8 +210,8 @@ private:
 
     UIObject* first_ = nullptr;
     UIObject* last_ = nullptr;
-    UIObject* captured_ = nullptr;
-    UIObject* hover_ = nullptr;
+    RefPtr<UIObject> captured_;
+    RefPtr<UIObject> hover_;
     RefPtr<ViewController> controller_;
     RefPtr<Layout> layout_;
     std::vector<RefPtr<ViewTexture>> textures_;

@@ -4,12 +4,12 @@
 //
 // A disabled child ignores input and leaves the handled flag as it was; the flag starts at
 // true, so a disabled child swallows the input instead of letting the view raise its own
-// event. Handlers may change the tree while they run: the view and the child it routes to
-// are held for the length of the dispatch.
+// event. Handlers may change the tree while they run: the dispatch holds the view, and the
+// view holds the child it routes to, for the length of the dispatch.
 #include <utility>
 
+#include "core/RefPtr.h"
 #include "object/View.h"
-#include "object/ViewScopedRef.h"
 
 namespace Sarnic {
 
@@ -30,7 +30,7 @@ bool View::RouteToChild(UIObject* hit, const SNPoint& point, Dispatch dispatch)
 {
     if (!hit)
         return false;
-    ScopedRef<UIObject> hold(hit);
+    const RefPtr<UIObject> hold(hit);
     bool taken = true;
     dispatch(*hit, ConvertPointToChild(point, hit), taken);
     return taken;
@@ -38,33 +38,27 @@ bool View::RouteToChild(UIObject* hit, const SNPoint& point, Dispatch dispatch)
 
 void View::SetCaptured(UIObject* child)
 {
-    if (child)
-        child->AddRef();
-    if (UIObject* old = std::exchange(captured_, child))
-        old->Release();
+    captured_ = RefPtr<UIObject>(child);
 }
 
 void View::ChangeHover(UIObject* hit)
 {
     if (hit && !StillRoutedTo(*this, *hit))
         hit = nullptr;
-    if (hit == hover_)
+    if (hit == hover_.get())
         return;
-    if (hit)
-        hit->AddRef();
-    if (UIObject* old = std::exchange(hover_, hit)) {
+    if (RefPtr<UIObject> old = std::exchange(hover_, RefPtr<UIObject>(hit))) {
         old->DispatchMouseLeave();
-        old->Release();
+        old = nullptr;
     }
     // The leave handlers may have moved the hover on already.
-    if (hit && hover_ == hit)
+    if (hit && hover_.get() == hit)
         hit->DispatchMouseEnter();
 }
 
 bool View::HandleClick(const SNPoint& point, unsigned button, bool& handled)
 {
     handled = true;
-    ScopedRef<View> self(this);
     return RouteToChild(ChildFromPoint(point), point,
                         [&](UIObject& child, const SNPoint& local, bool& taken) {
                             child.DispatchClick(local, button, taken);
@@ -74,7 +68,6 @@ bool View::HandleClick(const SNPoint& point, unsigned button, bool& handled)
 bool View::HandleDblClick(const SNPoint& point, unsigned button, bool& handled)
 {
     handled = true;
-    ScopedRef<View> self(this);
     return RouteToChild(ChildFromPoint(point), point,
                         [&](UIObject& child, const SNPoint& local, bool& taken) {
                             child.DispatchDblClick(local, button, taken);
@@ -84,7 +77,6 @@ bool View::HandleDblClick(const SNPoint& point, unsigned button, bool& handled)
 bool View::HandleMouseDown(const SNPoint& point, unsigned button, unsigned keys, bool& handled)
 {
     handled = true;
-    ScopedRef<View> self(this);
     UIObject* hit = ChildFromPoint(point);
     // Captured before the dispatch, so that a child removed by its own handler is let go.
     SetCaptured(hit);
@@ -96,12 +88,10 @@ bool View::HandleMouseDown(const SNPoint& point, unsigned button, unsigned keys,
 bool View::HandleMouseUp(const SNPoint& point, unsigned button, unsigned keys, bool& handled)
 {
     handled = true;
-    ScopedRef<View> self(this);
     ChangeHover(nullptr);
     if (!captured_)
         return false;
-    ScopedRef<UIObject> captured(captured_);
-    SetCaptured(nullptr);
+    const RefPtr<UIObject> captured = std::move(captured_);
     // The release goes to the captured child even when the pointer left it.
     return RouteToChild(captured.get(), point,
                         [&](UIObject& child, const SNPoint& local, bool& taken) {
@@ -112,14 +102,13 @@ bool View::HandleMouseUp(const SNPoint& point, unsigned button, unsigned keys, b
 bool View::HandleMouseMove(const SNPoint& point, bool& handled)
 {
     handled = true;
-    ScopedRef<View> self(this);
     UIObject* hit = ChildFromPoint(point);
-    ScopedRef<UIObject> holdHit(hit);
+    const RefPtr<UIObject> holdHit(hit);
     auto move = [](UIObject& child, const SNPoint& local, bool& taken) {
         child.DispatchMouseMove(local, taken);
     };
     if (captured_) {
-        ScopedRef<UIObject> captured(captured_);
+        const RefPtr<UIObject> captured = captured_;
         RouteToChild(captured.get(), point, move);
         // The captured child is hovered only while the pointer is over it.
         ChangeHover(hit == captured.get() ? hit : nullptr);
@@ -137,7 +126,6 @@ bool View::HandleMouseMove(const SNPoint& point, bool& handled)
 
 void View::HandleMouseLeave()
 {
-    ScopedRef<View> self(this);
     ChangeHover(nullptr);
 }
 

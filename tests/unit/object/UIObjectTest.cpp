@@ -1,12 +1,16 @@
 #include "object/UIObject.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/RefPtr.h"
+#include "object/View.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
@@ -241,6 +245,58 @@ TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
     for (UIObject* o : {static_cast<UIObject*>(a), static_cast<UIObject*>(a1),
                         static_cast<UIObject*>(a2), static_cast<UIObject*>(b)})
         o->Release();
+}
+
+// The reference: the walk to the root that IsEnabledInTree remembers the answer of.
+bool EnabledByWalk(const UIObject& object)
+{
+    for (const UIObject* o = &object; o; o = o->GetParent())
+        if (!o->GetEnable())
+            return false;
+    return true;
+}
+
+// Seeded random trees of views under random changes of enable flags and parents; after
+// each change every view is asked, in a random order so that answers are found top-down,
+// bottom-up and from the middle.
+TEST_F(UIObjectTest, EnabledInTreeFollowsEveryChangeOfFlagsAndParents)
+{
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&](size_t count) { return size_t(random() % count); };
+        std::vector<RefPtr<View>> views;
+        views.push_back(AdoptRef(View::CreateInstance()));
+        for (int i = 1; i < 40; ++i) {
+            views.push_back(AdoptRef(View::CreateInstance()));
+            views[pick(views.size() - 1)]->AddChild(views.back().get());
+        }
+        std::vector<size_t> order(views.size());
+        for (int change = 0; change < 300; ++change) {
+            View& view = *views[pick(views.size())];
+            switch (pick(3)) {
+            case 0:
+                view.SetEnable(!view.GetEnable());
+                break;
+            case 1: {
+                // Under another view; one of its own subtree refuses it, which leaves it out
+                // of the tree.
+                if (View* old = AsView(view.GetParent()))
+                    old->DeleteChild(&view);
+                views[pick(views.size())]->AddChild(&view);
+                break;
+            }
+            default:
+                view.SetEnable(pick(4) != 0);
+                break;
+            }
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::shuffle(order.begin(), order.end(), random);
+            for (size_t i : order)
+                ASSERT_EQ(views[i]->IsEnabledInTree(), EnabledByWalk(*views[i])) << change;
+        }
+    }
 }
 
 TEST_F(UIObjectTest, HitTestCoversTheRectangleInParentCoordinates)

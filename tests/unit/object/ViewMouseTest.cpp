@@ -1,9 +1,15 @@
 // Hit testing and mouse routing: the topmost child under the point takes the input, the
 // pressed child is captured until the release, and the child under the pointer gets its
 // enter and leave.
+#include <functional>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
+#include "core/RefPtr.h"
+#include "object/HoverTracker.h"
 
 namespace Sarnic {
 namespace {
@@ -237,6 +243,101 @@ TEST_F(ViewMouseTest, AChildDeletedByItsMoveHandlerIsNotHovered)
     EXPECT_EQ(a->Release(), 1);
     root->AddChild(a); // the root outlives the log of a
 }
+
+// Holds the only reference to a root and lets go of it in a handler of its child, in the
+// middle of a dispatch that the test starts at the root, as a window's owner does that
+// closes the window from a handler.
+class RootDropper : public Subscriber {
+public:
+    enum class At { CHILD_MOVE, CHILD_LEAVE };
+
+    RootDropper(RefPtr<View> root, UIObject& child, At at) : root_(std::move(root))
+    {
+        if (at == At::CHILD_MOVE)
+            child.OnMouseMove.Add(MakeDelegate(this, &RootDropper::DropAtMove));
+        else
+            child.OnMouseLeave.Add(MakeDelegate(this, &RootDropper::DropAtLeave));
+        root_->OnMouseMove.Add(MakeDelegate(this, &RootDropper::RootMoved));
+    }
+
+    std::string rootLog;
+
+private:
+    void DropAtMove(const UIObject*, const SNPoint&) { root_ = nullptr; }
+    void DropAtLeave(const Object*) { root_ = nullptr; }
+    void RootMoved(const UIObject*, const SNPoint&) { rootLog += "move;"; }
+
+    RefPtr<View> root_;
+};
+
+struct DropCase {
+    const char* name;
+    RootDropper::At at;
+    std::function<void(View&)> before; // with the test's reference still in place
+    std::function<void(View&)> dispatch;
+    const char* childLog;
+    const char* rootLog;
+};
+
+class RootDroppedTest : public testing::TestWithParam<DropCase> {};
+
+// The dispatch goes on as it would have (the view routes, tracks the hover and raises its
+// own event), and the root goes when the dispatch ends. Without the dispatch's own hold the
+// view's routing runs on a destroyed object (ASan).
+TEST_P(RootDroppedTest, TheDispatchHoldsTheRootUntilItEnds)
+{
+    const DropCase& c = GetParam();
+    RefPtr<View> root = AdoptRef(NewView(100, 100));
+    View& view = *root;
+    const RefPtr<TestObject> child = AdoptRef(TestObject::CreateInstance());
+    root->AddChild(child.get());
+    child->SetRect(SNRect(10, 10, 50, 50), true);
+    EventLog childLog(*child);
+    c.before(view);
+    childLog.Take();
+    RootDropper dropper(std::move(root), *child, c.at);
+    c.dispatch(view);
+    EXPECT_EQ(child->GetParent(), nullptr);
+    EXPECT_EQ(childLog.Take(), c.childLog);
+    EXPECT_EQ(dropper.rootLog, c.rootLog);
+    HoverTracker::Instance().Release(child.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, RootDroppedTest,
+    testing::Values(
+        DropCase{"CapturedChildMoves", RootDropper::At::CHILD_MOVE,
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseDown(SNPoint(20, 20), 1, 0, handled);
+                 },
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseMove(SNPoint(21, 21), handled);
+                 },
+                 "move 11,11;enter;", "move;"},
+        DropCase{"HoveredChildLeftByAMove", RootDropper::At::CHILD_LEAVE,
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseMove(SNPoint(20, 20), handled);
+                 },
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseMove(SNPoint(80, 80), handled);
+                 },
+                 "leave;", "move;"},
+        DropCase{"HoveredChildLeftBeforeTheRelease", RootDropper::At::CHILD_LEAVE,
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseMove(SNPoint(20, 20), handled);
+                     root.DispatchMouseDown(SNPoint(20, 20), 1, 0, handled);
+                 },
+                 [](View& root) {
+                     bool handled = false;
+                     root.DispatchMouseUp(SNPoint(20, 20), 1, 0, handled);
+                 },
+                 "leave;up 10,10 1 0;", ""}),
+    [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace Sarnic
