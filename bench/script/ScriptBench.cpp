@@ -5,12 +5,17 @@
 //   MethodCall/Raw     the same loop calling a hand-written lua_CFunction that checks its
 //                      self with luaL_checkudata and pushes the two integers;
 //   MethodCall/RawUnchecked  the same without any check of the self (the floor).
+//   TextCall/Bound     obj:GetName(), a bound method answering a string: its push allocates,
+//                      so the thunk runs it as a protected step (one lua_pcall more);
+//   TextCall/Raw       the hand-written counterpart, luaL_checkudata and lua_pushlstring.
 //   Push/Bound         PushObject of an engine object (userdata, class table, reference)
 //                      and the pop, with the collection of the garbage it leaves;
 //   Push/Raw           lua_newuserdata + luaL_getmetatable + lua_setmetatable and the pop;
 //   Push/RawFinalized  the same with a "__gc" in the metatable, as a script object has.
 //
 // Items are calls or pushes. Ratio = Bound time / Raw time per item; goal 1.5 or less.
+#include <string>
+
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
@@ -31,17 +36,20 @@ class BenchObject final : public Object, public Creator<BenchObject> {
 public:
     static constexpr char TypeName[] = "BenchObject";
     Type::SNPoint GetPos() const { return pos_; }
+    std::string GetName() const { return name_; }
 
     static void RegisterMethods(int tableRef)
     {
         Object::RegisterMethods(tableRef);
-        RegisterIntoTable(tableRef, Def("GetPos", &BenchObject::GetPos));
+        RegisterIntoTable(tableRef, (Def("GetPos", &BenchObject::GetPos),
+                                     Def("GetName", &BenchObject::GetName)));
     }
 
 private:
     friend class Creator<BenchObject>;
     BenchObject() : Object(TypeName) {}
     Type::SNPoint pos_{3, 4};
+    std::string name_ = "a bench object with a long name";
 };
 
 // The hand-written counterpart: a userdata holding the object pointer, its own metatable.
@@ -65,6 +73,14 @@ int RawGetPosUnchecked(lua_State* state)
     return 2;
 }
 
+int RawGetName(lua_State* state)
+{
+    auto* slot = static_cast<BenchObject**>(luaL_checkudata(state, 1, kRawClass));
+    const std::string name = (*slot)->GetName();
+    lua_pushlstring(state, name.data(), name.size());
+    return 1;
+}
+
 int RawCollect(lua_State* state)
 {
     static int collected = 0;
@@ -81,6 +97,8 @@ void MakeRawClass(lua_State* state, bool withFinalizer, lua_CFunction getPos = &
     lua_setfield(state, -2, "__index");
     lua_pushcfunction(state, getPos);
     lua_setfield(state, -2, "GetPos");
+    lua_pushcfunction(state, &RawGetName);
+    lua_setfield(state, -2, "GetName");
     lua_pushcfunction(state, &RawCollect);
     lua_setfield(state, -2, withFinalizer ? "__gc" : "unused");
     lua_pop(state, 1);
@@ -106,11 +124,13 @@ Fixture& Shared()
 // The loop of kCallsPerRun method calls, compiled once, called with the object.
 enum class CallKind { Bound, Raw, RawUnchecked };
 
-void RunCalls(benchmark::State& bench, CallKind kind)
+void RunCalls(benchmark::State& bench, CallKind kind, const char* method = "GetPos")
 {
     Fixture& f = Shared();
     lua_State* L = f.state;
-    luaL_loadstring(L, "local o, n = ... for i = 1, n do local x, y = o:GetPos() end");
+    const std::string loopText =
+        std::string("local o, n = ... for i = 1, n do local x, y = o:") + method + "() end";
+    luaL_loadstring(L, loopText.c_str());
     const int loop = luaL_ref(L, LUA_REGISTRYINDEX);
     if (kind == CallKind::Bound) {
         PushObject(L, f.object);
@@ -140,6 +160,8 @@ void RunCalls(benchmark::State& bench, CallKind kind)
 void MethodCall_Bound(benchmark::State& bench) { RunCalls(bench, CallKind::Bound); }
 void MethodCall_Raw(benchmark::State& bench) { RunCalls(bench, CallKind::Raw); }
 void MethodCall_RawUnchecked(benchmark::State& bench) { RunCalls(bench, CallKind::RawUnchecked); }
+void TextCall_Bound(benchmark::State& bench) { RunCalls(bench, CallKind::Bound, "GetName"); }
+void TextCall_Raw(benchmark::State& bench) { RunCalls(bench, CallKind::Raw, "GetName"); }
 
 enum class PushKind { Bound, Raw, RawFinalized };
 
@@ -173,6 +195,8 @@ void Push_RawFinalized(benchmark::State& bench) { RunPushes(bench, PushKind::Raw
 BENCHMARK(MethodCall_Bound);
 BENCHMARK(MethodCall_Raw);
 BENCHMARK(MethodCall_RawUnchecked);
+BENCHMARK(TextCall_Bound);
+BENCHMARK(TextCall_Raw);
 BENCHMARK(Push_Bound);
 BENCHMARK(Push_Raw);
 BENCHMARK(Push_RawFinalized);
