@@ -13,6 +13,7 @@
 #include "object/Timer.h"
 #include "object/View.h"
 #include "platform/posix/Loop.h"
+#include "script/Subscriber.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void BM_IdleTicksAfterTheLastEnd(benchmark::State& state)
 {
     const auto views = MakeViews(1000);
     Timer& timer = AnimationManager::Instance().GetTimer();
-    struct TickCount {
+    struct TickCount : public Subscriber {
         int ticks = 0;
         void Count(const Object*) { ++ticks; }
     } counter;
@@ -109,7 +110,6 @@ void BM_IdleTicksAfterTheLastEnd(benchmark::State& state)
         loop.AdvanceClock(10000);
         idle += counter.ticks - atEnd;
     }
-    timer.OnTick.Remove(MakeDelegate(&counter, &TickCount::Count));
     state.counters["idle_ticks"] = idle;
 }
 BENCHMARK(BM_IdleTicksAfterTheLastEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
