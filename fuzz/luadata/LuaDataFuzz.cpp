@@ -205,7 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PushValue(state, in, tables, 0);
     const int original = lua_gettop(state);
     {
-        const SNData value = ToData(state, original);
+        SNData value;
+        ToData(state, original, value);
         PushData(state, value);
     }
     const void* path[kMaxBuildDepth + 1];
