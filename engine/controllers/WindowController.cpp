@@ -28,11 +28,10 @@ const char* AttributeText(const SNData& attributes, const char* name)
 // out for the new size; unlinking gives the view back as a root.
 void PlaceOnWorkArea(View& view, const SNRect& area)
 {
-    View* desktop = View::CreateInstance();
+    const RefPtr<View> desktop = AdoptRef(View::CreateInstance());
     desktop->SetSize(area.Size(), false);
     if (desktop->LinkChild(&view))
         desktop->UnlinkChild(&view);
-    desktop->Release();
 }
 
 } // namespace
@@ -202,8 +201,7 @@ void WindowController::Attached()
     Controller::Attached();
     ReleaseCloseButton();
     if (UIObject* button = GetView()->GetChild("CloseButton")) {
-        button->AddRef();
-        closeButton_ = button;
+        closeButton_ = RefPtr<UIObject>(button);
         button->OnClick.Add(MakeDelegate(this, &WindowController::CloseClicked));
     }
 }
@@ -215,10 +213,8 @@ void WindowController::CloseClicked(const UIObject*, unsigned)
 
 void WindowController::ReleaseCloseButton()
 {
-    if (UIObject* button = std::exchange(closeButton_, nullptr)) {
+    if (const RefPtr<UIObject> button = std::exchange(closeButton_, nullptr))
         button->OnClick.Remove(MakeDelegate(this, &WindowController::CloseClicked));
-        button->Release();
-    }
 }
 
 // ContainerHost ----------------------------------------------------------------------------

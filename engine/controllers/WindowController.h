@@ -6,6 +6,7 @@
 
 #include "controllers/Controller.h"
 #include "controllers/ContainerHost.h"
+#include "core/RefPtr.h"
 #include "markup/ControllerFactory.h"
 #include "markup/SerializerLabel.h"
 #include "object/Creator.h"
@@ -105,7 +106,7 @@ private:
     // Windows destroyed inside one of their own messages, until their last message.
     std::vector<std::unique_ptr<OpenWindow>> closing_;
     // The child whose clicks close the window, with one reference while subscribed.
-    UIObject* closeButton_ = nullptr;
+    RefPtr<UIObject> closeButton_;
 };
 
 // Registers the script class "Window" (the registrar of the library's load list).
