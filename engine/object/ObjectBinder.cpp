@@ -135,19 +135,26 @@ int ObjectBinder::FindEventName(const char* const* names, int count, const char*
     return -1;
 }
 
-void ObjectBinder::ReportUnresolved(const BindingSlot* slot)
+void ObjectBinder::ReportUnresolved(const BindingSlot* slot, const std::string& problem)
 {
+    if (!slot)
+        return;
+    const std::string place = slot->place.empty() ? std::string() : slot->place + ": ";
+    // A name holding some other value is said at every delivery, like a handler that fails.
+    if (!problem.empty()) {
+        ErrorOutput((place + problem).c_str());
+        return;
+    }
     // Code that does not compile was reported by the compiler.
-    if (!slot || slot->code || slot->functionValue || !slot->text || slot->unresolvedReported)
+    if (slot->code || slot->functionValue || !slot->text || slot->unresolvedReported)
         return;
     slot->unresolvedReported = true;
-    const std::string message = (slot->place.empty() ? std::string() : slot->place + ": ") +
-                                "the " + (slot->eventName ? slot->eventName : "event") +
+    const std::string message = place + "the " + (slot->eventName ? slot->eventName : "event") +
                                 " handler \"" + *slot->text + "\" does not name a function";
     Platform::DebugOutput(message.c_str());
 }
 
-LuaRef ObjectBinder::ResolveSlot(const BindingSlot* slot)
+LuaRef ObjectBinder::ResolveSlot(const BindingSlot* slot, std::string* problem)
 {
     ScriptEngine& engine = ScriptEngine::Instance();
     if (!slot)
@@ -156,17 +163,21 @@ LuaRef ObjectBinder::ResolveSlot(const BindingSlot* slot)
         return slot->function ? *slot->function : ScriptEngine::NilHandle();
     if (!slot->text)
         return ScriptEngine::NilHandle();
-    return slot->code ? engine.CompileString(slot->text->c_str())
-                      : engine.FindFunction(slot->text->c_str());
+    if (slot->code)
+        return engine.CompileString(slot->text->c_str());
+    ScriptEngine::FunctionLookup lookup = engine.LookUpFunction(slot->text->c_str());
+    *problem = std::move(lookup.problem);
+    return lookup.function;
 }
 
 void ObjectBinder::Deliver(const BindingSlot* slot, std::initializer_list<Arg> args,
                            SNData* out)
 {
     // Resolved before anything is pushed: a handler may unbind (and so free) the record.
-    const LuaRef handler = ResolveSlot(slot);
+    std::string problem;
+    const LuaRef handler = ResolveSlot(slot, &problem);
     if (IsNilRef(handler)) {
-        ReportUnresolved(slot);
+        ReportUnresolved(slot, problem);
         return;
     }
     auto pushArguments = [args](lua_State* state) {

@@ -112,10 +112,12 @@ protected:
     };
 
     // The handler of the record, resolved anew at every delivery: code is compiled, a name
-    // looked up, a function value copied. The nil handle when nothing resolves.
-    static LuaRef ResolveSlot(const BindingSlot* slot);
-    // The first time a function name of the record resolves to nothing, says so.
-    static void ReportUnresolved(const BindingSlot* slot);
+    // looked up, a function value copied. The nil handle when nothing resolves; then
+    // `problem` holds what the name holds instead of a function, if anything.
+    static LuaRef ResolveSlot(const BindingSlot* slot, std::string* problem);
+    // Says, after the place of the binding, that the name holds no function: the problem
+    // at every delivery, a name that holds nothing the first time only.
+    static void ReportUnresolved(const BindingSlot* slot, const std::string& problem);
 
     // Resolves the record and calls the handler with the arguments. A failing call is
     // reported once and changes nothing. With `out`, the handler's first result becomes the

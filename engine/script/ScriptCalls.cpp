@@ -77,17 +77,24 @@ LuaRef ScriptEngine::CompileString(const char* code)
 
 LuaRef ScriptEngine::FindFunction(const char* dottedName)
 {
+    FunctionLookup lookup = LookUpFunction(dottedName);
+    if (!lookup.problem.empty())
+        ErrorOutput(lookup.problem.c_str());
+    return lookup.function;
+}
+
+ScriptEngine::FunctionLookup ScriptEngine::LookUpFunction(const char* dottedName)
+{
+    FunctionLookup found{NilHandle(), std::string()};
     if (!dottedName || !state_)
-        return NilHandle();
+        return found;
     Lookup lookup;
     lookup.name = dottedName;
     RunProtected(&FindFunctionProtected, &lookup);
-    if (lookup.notFunction) {
-        const std::string message =
-            std::string(lookup.lastSegment, lookup.lastLength) + " is not a function.";
-        ErrorOutput(message.c_str());
-    }
-    return HandleFor(lookup.ref);
+    if (lookup.notFunction)
+        found.problem = std::string(lookup.lastSegment, lookup.lastLength) + " is not a function.";
+    found.function = HandleFor(lookup.ref);
+    return found;
 }
 
 bool ScriptEngine::CallFunction(LuaRef function, int resultCount, SNData* results)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <lua.hpp>
@@ -71,6 +72,15 @@ public:
     // table is silent; a final value that is not a function is reported as
     // "<last segment> is not a function.". Errors raised by metamethods are reported.
     LuaRef FindFunction(const char* dottedName);
+
+    // What a silent lookup found: the function, or the nil handle and, when the name holds
+    // a value that is not a function, the message FindFunction would have given.
+    struct FunctionLookup {
+        LuaRef function;
+        std::string problem;
+    };
+    // FindFunction without its report, for callers that say where the name was written.
+    FunctionLookup LookUpFunction(const char* dottedName);
 
     // Calls the function without arguments. Its first resultCount results are stored in
     // results[0..resultCount-1] (when results is not null). False for the nil handle (the

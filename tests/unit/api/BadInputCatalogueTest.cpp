@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(HandlerErrors, Catalogue, testing::Values(
     BadInput{"StartupRaises", "<Application><Event><OnStartup>error('cat: startup')</OnStartup></Event></Application>", {"[string \"error('cat: startup')\"]:1: cat: startup"}},
     BadInput{"StartupSyntax", "<Application><Event><OnStartup>+</OnStartup></Event></Application>", {"[string \"+\"]:1: unexpected symbol near '+'"}},
     BadInput{"StartupNamesNothing", "<Application><Event><OnStartup value='cat_missing'/></Event></Application>", {"$APP:1: the OnStartup handler \"cat_missing\" does not name a function"}},
-    BadInput{"StartupNamesANumber", "<Application><Script>cat_number = 5</Script><Event><OnStartup value='cat_number'/></Event></Application>", {"cat_number is not a function.", "$APP:1: the OnStartup handler \"cat_number\" does not name a function"}},
+    BadInput{"StartupNamesANumber", "<Application><Script>cat_number = 5</Script><Event><OnStartup value='cat_number'/></Event></Application>", {"$APP:1: cat_number is not a function."}},
     BadInput{"ExitRaises", "<Application><Event><OnExit>error('cat: exit')</OnExit></Event></Application>", {"[string \"error('cat: exit')\"]:1: cat: exit"}},
     BadInput{"ValueHandlerRaises", ViewApplication() , {}, {{"view.xml", "<View><Text id='t' value='x'><Event><OnSetValue>error('cat: set')</OnSetValue></Event></Text></View>"}}}),
     CaseName);

@@ -121,6 +121,22 @@ TEST_F(UIObjectBinderTest, NamesAreLookedUpAtEveryClick)
     Run("late = nil");
 }
 
+TEST_F(UIObjectBinderTest, ANameHoldingANumberIsOneMessageAtThePlaceOfTheBinding)
+{
+    binder().BindFunction("OnClick", "late.f");
+    binder().SetBindingPlace("OnClick", "views/main.xml:3");
+    Run("late = { f = 5 }");
+    Click();
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{"views/main.xml:3: f is not a function."});
+    Click();
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{"views/main.xml:3: f is not a function."});
+    Run("late = nil");
+    Click();
+    EXPECT_EQ(capture.Take(), std::vector<std::string>{
+                                  "views/main.xml:3: the OnClick handler \"late.f\" does not "
+                                  "name a function"});
+}
+
 TEST_F(UIObjectBinderTest, CodeIsCompiledAtEveryClick)
 {
     binder().BindCode("OnClick", "got = (got or '') .. 'x'");
