@@ -43,13 +43,16 @@ private:
 
 int Nothing(lua_State*) { return 0; }
 
-// Table keys: small integers mostly, negative ones, booleans and strings. (Keys at the array
-// limit make arrays of a million cells, too slow to fuzz: a unit test covers them.)
+// Table keys: small integers mostly, fractions between them (which must not land on an
+// index), negative ones, booleans and strings. (Keys at the array limit make arrays of a
+// million cells, too slow to fuzz: a unit test covers them.)
 void PushKey(lua_State* state, Input& in)
 {
     const uint8_t kind = in.Byte();
-    if (kind < 120) {
+    if (kind < 105) {
         lua_pushnumber(state, kind % 8);
+    } else if (kind < 120) {
+        lua_pushnumber(state, kind % 8 + (kind & 1 ? 0.5 : 1e-9));
     } else if (kind < 140) {
         lua_pushnumber(state, -1.0 - kind);
     } else if (kind < 150) {
