@@ -18,6 +18,8 @@ namespace {
 // Values the frame's locals receive; the rest of the built values stay in tables.
 constexpr int kLocals = 20;
 constexpr int kMaxStack = 60;
+// Slots one BuildValue uses above the value it leaves (PushManyTables holds three more).
+constexpr int kBuildSlots = 4;
 
 class Input {
 public:
@@ -168,6 +170,10 @@ void FuzzSnapshotWriter(const uint8_t* data, size_t size)
         chunk += (i ? ", v" : "v") + std::to_string(i);
     chunk += " = ...\ncheck()\n";
     luaL_loadstring(state, chunk.c_str());
+    // The library does not grow the stack for pushes: beyond its guarantee they write past
+    // the stack's block, out of sight of the sanitizers (found as a corrupted heap).
+    if (!lua_checkstack(state, kMaxStack + kBuildSlots))
+        Fail("no stack for the values");
     Input in(data, size);
     int count = 0;
     while (!in.Empty() && count < kMaxStack) {
