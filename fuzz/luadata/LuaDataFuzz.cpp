@@ -2,7 +2,7 @@
 // every kind, functions, odd numbers), converts it to SNData and pushes it back, and
 // compares the two script values by the conversion's rules: string keys and integer keys
 // from 0 below kMaxArrayIndex survive, other keys are dropped, functions and tables nested in
-// themselves or too deeply come back as the very same value.
+// themselves, too deeply or beyond the value limit come back as the very same value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +22,14 @@ using namespace Sarnic;
 // Deeper than the conversion goes, so its depth limit is reached.
 constexpr int kMaxBuildDepth = kMaxTableDepth + 8;
 constexpr int kMaxEntries = 16;
+
+// Set when a conversion passed kMaxConvertedValues: from then on a table may cross as itself.
+bool valueLimitReached = false;
+
+void NoteMessage(const char* text)
+{
+    valueLimitReached = valueLimitReached || std::strstr(text, "values: its further tables") != nullptr;
+}
 
 class Input {
 public:
@@ -182,7 +190,8 @@ void Compare(lua_State* state, int original, int back, const void** path, int de
         bool onPath = false;
         for (int i = 0; i < depth; ++i)
             onPath = onPath || path[i] == lua_topointer(state, original);
-        if (onPath || depth >= kMaxTableDepth) {
+        if (onPath || depth >= kMaxTableDepth ||
+            (valueLimitReached && lua_rawequal(state, original, back))) {
             Require(lua_rawequal(state, original, back));
             return;
         }
@@ -202,6 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lua_State* state = ScriptEngine::Instance().GetState();
     const int top = lua_gettop(state);
     Require(lua_checkstack(state, 3 * kMaxBuildDepth + 16));
+    ErrorOutput = &NoteMessage;
+    valueLimitReached = false;
     Input in(data, size);
     lua_newtable(state);
     const int tables = lua_gettop(state);
