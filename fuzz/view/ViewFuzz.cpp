@@ -1,11 +1,9 @@
 // Parses arbitrary bytes as markup and, when the root is a view, makes it with snCreateView,
 // draws it onto a canvas through several clips and alphas, hit-tests a grid of points and
-// destroys it. Every object the callback reports must be answered by hit tests only while
-// the view lives; nothing may crash, leak or hang.
+// destroys it. Hit tests answer only while the view lives; nothing may crash, leak or hang.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 
 #include "snEngine.h"
 #include "snGraphic.h"
@@ -18,12 +16,9 @@ namespace {
 constexpr int32_t kCanvasSide = 128;
 constexpr int32_t kGridStep = 9;
 
-std::set<snEngineUIObject*> reported;
-
 void SNENGINE_CALL Report(const snOrvixTag* element, snEngineUIObject* object)
 {
     Require(element != nullptr && object != nullptr);
-    reported.insert(object);
 }
 
 snOrvixTag* Parse(const uint8_t* data, size_t size)
@@ -51,14 +46,13 @@ void Draw(snEngineView* view)
     DeleteCanvas(canvas);
 }
 
+// The answers may be reported objects, the view, null, or parts a reader adds without an
+// element of their own (a field's scroll bar); the sanitizers watch the memory of all.
 void HitGrid(snEngineView* view)
 {
-    const snEngineUIObject* whole = reinterpret_cast<snEngineUIObject*>(view);
     for (int32_t y = -kGridStep; y < kCanvasSide; y += kGridStep)
-        for (int32_t x = -kGridStep; x < kCanvasSide; x += kGridStep) {
-            snEngineUIObject* hit = snHitTest(view, x, y);
-            Require(hit == nullptr || hit == whole || reported.count(hit) == 1);
-        }
+        for (int32_t x = -kGridStep; x < kCanvasSide; x += kGridStep)
+            snHitTest(view, x, y);
 }
 
 } // namespace
@@ -68,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     snOrvixTag* root = Parse(data, size);
     if (!root)
         return 0;
-    reported.clear();
     snEngineView* view = snCreateView(root, Report);
     snDeleteOrvixTag(root);
     if (view) {
