@@ -85,6 +85,25 @@ protected:
         keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
+    void EmptyTheClipboard() const
+    {
+        if (OpenClipboard(hwnd)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
+    }
+    bool ClipboardHasText(const std::u16string& text) const
+    {
+        if (!OpenClipboard(hwnd))
+            return false;
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        const auto* chars = data ? static_cast<const char16_t*>(GlobalLock(data)) : nullptr;
+        const bool same = chars && text == chars;
+        if (chars)
+            GlobalUnlock(data);
+        CloseClipboard();
+        return same;
+    }
     std::string Selection() const
     {
         int32_t start = -1;
@@ -238,10 +257,16 @@ TEST_F(RichEditWindowTest, CopyPasteAndUndoGoThroughTheClipboardKeys)
 {
     Click(5, 5);
     Type("abc");
-    field->SetSel(0, 3);
-    CtrlKey('C');
+    // The clipboard is shared by every process of the Wine server: another test may hold it
+    // open for a moment, and the text services then copy or paste nothing. Retry the key.
+    EmptyTheClipboard();
+    for (int tries = 0; tries < 5 && !ClipboardHasText(u"abc"); ++tries) {
+        field->SetSel(0, 3);
+        CtrlKey('C');
+    }
     field->SetSel(3, 3);
-    CtrlKey('V');
+    for (int tries = 0; tries < 5 && field->GetText() == "abc"; ++tries)
+        CtrlKey('V');
     EXPECT_EQ(field->GetText(), "abcabc");
     CtrlKey('Z');
     EXPECT_EQ(field->GetText(), "abc");
