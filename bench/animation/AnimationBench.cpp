@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation/AnimationManager.h"
-#include "animation/MoveAnimation.h"
+#include "animation/AnimationKinds.h"
 #include "core/RefPtr.h"
 #include "object/Timer.h"
 #include "object/View.h"

@@ -1,9 +1,6 @@
 #include "animation/AnimationScript.h"
 
-#include "animation/BlendAnimation.h"
-#include "animation/MoveAnimation.h"
-#include "animation/RectAnimation.h"
-#include "animation/ResizeAnimation.h"
+#include "animation/AnimationKinds.h"
 #include "core/RefPtr.h"
 #include "object/ScriptObject.h"
 #include "script/FunctionRegistration.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "animation/BlendAnimation.h"
+#include "animation/AnimationKinds.h"
 #include "core/Geometry.h"
 #include "core/RefPtr.h"
 #include "object/Creator.h"

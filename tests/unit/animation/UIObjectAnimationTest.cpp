@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
-#include "animation/BlendAnimation.h"
-#include "animation/MoveAnimation.h"
-#include "animation/RectAnimation.h"
-#include "animation/ResizeAnimation.h"
+#include "animation/AnimationKinds.h"
 #include "core/RefPtr.h"
 #include "object/View.h"
 
