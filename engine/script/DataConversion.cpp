@@ -6,8 +6,9 @@
 #include <lua.hpp>
 
 #include "script/LuaRefs.h"
-#include "script/ScriptIntegers.h"
 #include "script/ScriptEngine.h"
+#include "script/ScriptIntegers.h"
+#include "script/ScriptPlace.h"
 
 namespace Sarnic {
 
@@ -102,7 +103,15 @@ private:
         std::snprintf(message, sizeof message,
                       "script table index %.14g is beyond the array limit %ld: entry skipped",
                       position, kMaxArrayIndex);
-        ErrorOutput(message);
+        Report(message);
+    }
+
+    // After the running script's place, when one runs: for a method's argument, the line of
+    // the call.
+    static void Report(const char* message)
+    {
+        const std::string place = RunningScriptPlace();
+        ErrorOutput(place.empty() ? message : (place + ": " + message).c_str());
     }
 
     // A table shared by many others is copied once for each place it is reached from, so
@@ -114,12 +123,12 @@ private:
             return false;
         if (!limitReported_) {
             limitReported_ = true;
-            char message[128];
+            char message[160];
             std::snprintf(message, sizeof message,
-                          "script value holds more than %ld values: its further tables pass "
-                          "as references",
+                          "script value holds more than %ld values, the most the engine "
+                          "copies: its further tables pass as references, not copied",
                           kMaxConvertedValues);
-            ErrorOutput(message);
+            Report(message);
         }
         return true;
     }

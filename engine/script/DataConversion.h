@@ -33,8 +33,10 @@ void PushData(lua_State* state, const SNData& value);
 constexpr long kMaxArrayIndex = SNData::kMaxArrayLength;
 // Values copied by one conversion from a script, beyond which its tables cross as
 // references with a message: a table shared at every level ({t, t} forty times over) would
-// otherwise be copied 2^40 times.
-constexpr long kMaxConvertedValues = 1 << 20;
+// otherwise be copied 2^40 times. A copy of this many values and its push back take about
+// 5-50 ms in a release build, by the tables' shape; 2^20 values took 0.1-2.5 s, a window
+// frozen for that long when a script hands the engine a huge table by mistake.
+constexpr long kMaxConvertedValues = 1 << 16;
 // Deeper tables cross as references (script to value) or as nil with a message (value to
 // script): the conversion recurses once per level.
 constexpr int kMaxTableDepth = 200;

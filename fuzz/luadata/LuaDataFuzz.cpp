@@ -28,7 +28,8 @@ bool valueLimitReached = false;
 
 void NoteMessage(const char* text)
 {
-    valueLimitReached = valueLimitReached || std::strstr(text, "values: its further tables") != nullptr;
+    valueLimitReached =
+        valueLimitReached || std::strstr(text, "its further tables pass") != nullptr;
 }
 
 class Input {

@@ -125,12 +125,55 @@ TEST_F(DataConversionTest, SharedTablesStopAtTheValueLimit)
     Run("conv_shared = {} for i = 1, 40 do conv_shared = {conv_shared, conv_shared} end");
     const SNData value = FromScript("conv_shared");
     EXPECT_EQ(capture.Take(),
-              Messages{"script value holds more than 1048576 values: its further tables pass as "
-                       "references"});
+              Messages{"script value holds more than 65536 values, the most the engine copies: "
+                       "its further tables pass as references, not copied"});
     ToScript(value);
     EXPECT_TRUE(ScriptIsTrue("(function() local a, b = conv_back, conv_shared "
                              "while a ~= b do a, b = a[1], b[1] end return a == b end)()"));
     Run("conv_shared = nil");
+}
+
+// The conversion of a method's argument, as a script hands it over from the line it runs.
+int TakeValue(lua_State* state)
+{
+    ToData(state, 1, *static_cast<SNData*>(lua_touserdata(state, lua_upvalueindex(1))));
+    return 0;
+}
+
+// Value 1 is the outer table, then its numbers in index order, then the inner table: at the
+// limit that table is still copied (and its string, a value past the limit, with it), one
+// value later it crosses as itself, said once with the script's line.
+TEST_F(DataConversionTest, TheTableAtTheValueLimitIsCopiedTheNextPassesAsItself)
+{
+    struct Case {
+        long numbers;
+        bool copied;
+    };
+    const long last = kMaxConvertedValues;
+    for (const Case& c : {Case{last - 2, true}, Case{last - 1, false}}) {
+        const std::string inner = std::to_string(c.numbers + 1);
+        Run("conv_inner = {'x'} conv_value = {} for i = 1, " + std::to_string(c.numbers) +
+            " do conv_value[i] = i end conv_value[" + inner + "] = conv_inner");
+        SNData value;
+        lua_pushlightuserdata(state, &value);
+        lua_pushcclosure(state, &TakeValue, 1);
+        lua_setglobal(state, "conv_take");
+        const std::string call = "conv_take(conv_value)";
+        ASSERT_EQ(luaL_loadbuffer(state, call.data(), call.size(), "@limit.lua"), 0);
+        ASSERT_EQ(lua_pcall(state, 0, 0, 0), 0);
+        EXPECT_EQ(value.ArraySize(), size_t(c.numbers + 2)) << c.numbers;
+        EXPECT_EQ(value.At(c.numbers).ToNumber(), double(c.numbers)) << c.numbers;
+        EXPECT_EQ(value.At(c.numbers + 1).IsTable(), c.copied) << c.numbers;
+        ToScript(value);
+        EXPECT_EQ(ScriptIsTrue("rawequal(conv_back[" + inner + "], conv_inner)"), !c.copied);
+        EXPECT_TRUE(ScriptIsTrue("conv_back[" + inner + "][1] == 'x'")) << c.numbers;
+        EXPECT_EQ(capture.Take(),
+                  c.copied ? Messages{}
+                           : Messages{"limit.lua:1: script value holds more than 65536 values, "
+                                      "the most the engine copies: its further tables pass as "
+                                      "references, not copied"});
+        Run("conv_inner = nil conv_take = nil");
+    }
 }
 
 TEST_F(DataConversionTest, FunctionsAndUserdataCrossAsTheSameValue)
