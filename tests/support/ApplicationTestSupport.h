@@ -10,6 +10,7 @@
 #include "TemplateMgrTestAccess.h"
 #include "elements/Application.h"
 #include "api/EnvInit.h"
+#include "core/RefPtr.h"
 #include "api/ViewSerializerParts.h"
 #include "object/ScriptObject.h"
 #include "api/ScriptClasses.h"
@@ -54,8 +55,8 @@ protected:
     // What the host's end does: OnExit, then the engine's reference goes.
     static void End(Application* application)
     {
+        const RefPtr<Application> loaded = AdoptRef(application);
         application->OnExit.Raise(application);
-        application->Release();
     }
 
     // The engine object of a script global, or null.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementMarkup.h"
+#include "core/RefPtr.h"
 
 namespace Sarnic::Test {
 
@@ -10,20 +11,13 @@ namespace Sarnic::Test {
 // released with the holder. Link the layer of R.
 template <typename R>
 struct ReadElement {
-    explicit ReadElement(const std::string& text) : markup(text)
+    explicit ReadElement(const std::string& text)
+        : markup(text), object(AdoptRef(R::CreateFromTag(markup.Name(), markup.Root())))
     {
-        object = R::CreateFromTag(markup.Name(), markup.Root());
     }
-    ~ReadElement()
-    {
-        if (object)
-            object->Release();
-    }
-    ReadElement(const ReadElement&) = delete;
-    ReadElement& operator=(const ReadElement&) = delete;
 
     ElementMarkup markup;
-    typename R::ObjectType* object = nullptr;
+    const RefPtr<typename R::ObjectType> object;
 };
 
 } // namespace Sarnic::Test

@@ -5,6 +5,7 @@
 
 #include "core/Geometry.h"
 #include "core/LuaObj.h"
+#include "core/RefPtr.h"
 #include "core/SNData.h"
 #include "object/Creator.h"
 #include "object/Object.h"
@@ -77,14 +78,8 @@ public:
     void ReadName(std::string& out) const { out += name; }
     void ReadColor(Type::tagARGB& out) const { out = Type::tagARGB(out.Value() | color.Value()); }
     // Holds a reference to the linked probe.
-    void Link(Probe* other)
-    {
-        other->AddRef();
-        if (link)
-            link->Release();
-        link = other;
-    }
-    Probe* GetLink() const { return link; }
+    void Link(Probe* other) { link = RefPtr<Probe>(other); }
+    Probe* GetLink() const { return link.get(); }
     ProbeBase* AsBase() { return this; }
     void Keep(LuaRef v) { handler = v; }
     // A string, then a number: the number's check fails after the string was read.
@@ -108,17 +103,12 @@ public:
     Type::SNPoint point;
     Type::SNSize size;
     Type::SNRect rect;
-    Probe* link = nullptr;
+    RefPtr<Probe> link;
     LuaRef handler = LuaRef::Empty();
 
 private:
     friend class Creator<Probe>;
     Probe() : ProbeBase(TypeName) {}
-    ~Probe() override
-    {
-        if (link)
-            link->Release();
-    }
 };
 
 // The object of a wrapper method comes first.
@@ -187,15 +177,5 @@ inline void RegisterTestClasses()
     }();
     (void)once;
 }
-
-// A probe created for a test and released at its end.
-struct ProbeHolder {
-    ProbeHolder() : probe(Creator<Probe>::CreateInstance()) {}
-    ~ProbeHolder() { probe->Release(); }
-    ProbeHolder(const ProbeHolder&) = delete;
-    ProbeHolder& operator=(const ProbeHolder&) = delete;
-    Probe* operator->() const { return probe; }
-    Probe* probe;
-};
 
 } // namespace Sarnic::Test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoopDriver.h"
+#include "References.h"
 #include "object/Timer.h"
 
 namespace Sarnic::Test {
@@ -9,13 +10,12 @@ namespace Sarnic::Test {
 // at least n periods pass, without asserting on any duration.
 class Metronome : public Subscriber {
 public:
-    Metronome() : timer_(Creator<Timer>::CreateInstance())
+    Metronome() : timer_(MakeRef<Timer>())
     {
         timer_->SetInterval(10);
         timer_->OnTick.Add(MakeDelegate(this, &Metronome::Beat));
         timer_->Start();
     }
-    ~Metronome() { timer_->Release(); }
     Metronome(const Metronome&) = delete;
     Metronome& operator=(const Metronome&) = delete;
 
@@ -30,7 +30,7 @@ public:
 private:
     void Beat(const Object*) { ++beats; }
 
-    Timer* timer_;
+    const RefPtr<Timer> timer_;
 };
 
 // Counts the ticks of a timer and remembers the last sender.

@@ -33,8 +33,8 @@ inline View* NewView(int32_t width, int32_t height, int32_t x = 0, int32_t y = 0
 template <typename T>
 T* AddNew(View& parent, T* child)
 {
+    const RefPtr<T> created = AdoptRef(child);
     parent.AddChild(child);
-    child->Release();
     return child;
 }
 

@@ -97,9 +97,10 @@ TEST_F(AnimationManagerTest, StartedTwiceStepsTwicePerTick)
 TEST_F(AnimationManagerTest, AnAnimationNobodyElseHoldsRunsToItsEndAndIsDestroyedThen)
 {
     const int32_t before = Object::LiveCount();
-    RecordingAnimation* animation = MakeAnimation(3).LeakRef();
+    RefPtr<RecordingAnimation> made = MakeAnimation(3);
+    RecordingAnimation* animation = made.get();
     animation->Start();
-    animation->Release();
+    made.Reset(); // the manager holds the only reference
     EXPECT_EQ(Object::LiveCount(), before + 1);
     TickManager(2);
     EXPECT_EQ(animation->log, "12");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "References.h"
 #include "animation/Animation.h"
 #include "animation/AnimationManager.h"
 #include "object/Creator.h"
@@ -58,13 +59,5 @@ private:
 
     size_t tickStart_ = 0;
 };
-
-// The count of references an object has (its creator's included).
-inline int32_t References(Object& object)
-{
-    const int32_t count = object.AddRef() - 1;
-    object.Release();
-    return count;
-}
 
 } // namespace Sarnic::Test

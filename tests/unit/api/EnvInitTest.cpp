@@ -13,9 +13,8 @@ namespace {
 TEST(EnvInitTest, RegistersTheLayoutTypeAndStartsGdiplusOnWindows)
 {
     const EnvInit environment;
-    Layout* layout = LayoutFactory::Instance().Create("ListLayout");
-    ASSERT_NE(layout, nullptr);
-    layout->Release();
+    const RefPtr<Layout> layout = AdoptRef(LayoutFactory::Instance().Create("ListLayout"));
+    ASSERT_NE(layout.get(), nullptr);
     EXPECT_EQ(LayoutFactory::Instance().Create("NormalLayout"), nullptr);
 #if defined(_WIN32)
     EXPECT_NE(environment.GetGdiplusToken(), 0u);
@@ -29,10 +28,9 @@ TEST(EnvInitTest, RegistersEveryControllerType)
     const EnvInit environment;
     for (const char* type : {"Button", "CheckBox", "ListView", "Window", "ComboBox",
                              "HorzScrollBar", "VertScrollBar"}) {
-        Controller* controller = ControllerFactory::Instance().Create(type);
-        ASSERT_NE(controller, nullptr) << type;
+        const RefPtr<Controller> controller = AdoptRef(ControllerFactory::Instance().Create(type));
+        ASSERT_NE(controller.get(), nullptr) << type;
         EXPECT_STREQ(controller->GetType(), type);
-        controller->Release();
     }
 }
 

@@ -2,6 +2,7 @@
 // hooks, and skins by texture id.
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ControllerTestSupport.h"
 #include "VisualTestObjects.h"
 #include "elements/Texture.h"
@@ -16,30 +17,29 @@ class ControllerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        view = View::CreateInstance();
+        view = MakeRef<View>();
         view->SetSize(SNSize(100, 100), false);
         opaque = AddChildAt(SNRect(10, 10, 30, 30));
         clear = AddChildAt(SNRect(50, 50, 70, 70));
         clear->SetTransparent(true);
-        controller = LogController::CreateInstance();
+        controller = MakeRef<LogController>();
     }
 
     void TearDown() override
     {
         // The hover tracker holds the object the mouse entered last.
         HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
-        controller->Release();
-        view->Release();
+        controller.Reset();
+        view.Reset();
     }
 
     View* AddChildAt(const SNRect& rect)
     {
-        View* child = View::CreateInstance();
+        const RefPtr<View> child = MakeRef<View>();
         child->SetSize(rect.Size(), false);
         child->SetMargin(SNRect(rect.left, rect.top, 0, 0));
-        view->AddChild(child);
-        child->Release();
-        return child;
+        view->AddChild(child.get());
+        return child.get(); // the view holds it
     }
 
     void Press(View& target, int x, int y, unsigned button = 1, unsigned keys = 0)
@@ -48,17 +48,17 @@ protected:
         target.DispatchMouseDown(SNPoint(x, y), button, keys, handled);
     }
 
-    View* view = nullptr;
+    RefPtr<View> view;
     View* opaque = nullptr;
     View* clear = nullptr;
-    LogController* controller = nullptr;
+    RefPtr<LogController> controller;
 };
 
 TEST_F(ControllerTest, AttachingSubscribesTheRelayAndCallsAttached)
 {
     EXPECT_FALSE(controller->Attach(nullptr));
-    EXPECT_TRUE(view->SetController(controller));
-    EXPECT_EQ(controller->GetView(), view);
+    EXPECT_TRUE(view->SetController(controller.get()));
+    EXPECT_EQ(controller->GetView(), view.get());
     EXPECT_EQ(controller->ownLog, "attached;");
     controller->ownLog.clear();
 
@@ -77,7 +77,7 @@ TEST_F(ControllerTest, AttachingSubscribesTheRelayAndCallsAttached)
 
 TEST_F(ControllerTest, EventsThatChildrenRaiseForThemselvesDoNotReachTheHooks)
 {
-    view->SetController(controller);
+    view->SetController(controller.get());
     controller->ownLog.clear();
     Press(*view, 15, 15); // the opaque child takes the press
     opaque->DispatchMouseEnter();
@@ -96,7 +96,7 @@ TEST_F(ControllerTest, HandlersAttachedBeforeTheControllerRunFirst)
         void Down(const UIObject*, const SNPoint&, unsigned, unsigned) { *log += "markup;"; }
     } earlier{{}, &controller->ownLog};
     view->OnMouseDown.Add(MakeDelegate(&earlier, &Earlier::Down));
-    view->SetController(controller);
+    view->SetController(controller.get());
     controller->ownLog.clear();
     Press(*view, 1, 1);
     EXPECT_EQ(controller->ownLog, "markup;down 1,1 1 0;");
@@ -105,7 +105,7 @@ TEST_F(ControllerTest, HandlersAttachedBeforeTheControllerRunFirst)
 
 TEST_F(ControllerTest, DetachWithAnotherViewAnswersFalseAndTheControllerKeepsFollowing)
 {
-    view->SetController(controller);
+    view->SetController(controller.get());
     EXPECT_FALSE(controller->Detach(opaque));
     EXPECT_FALSE(controller->Detach(nullptr));
     controller->ownLog.clear();
@@ -115,12 +115,12 @@ TEST_F(ControllerTest, DetachWithAnotherViewAnswersFalseAndTheControllerKeepsFol
 
 TEST_F(ControllerTest, ReplacingTheControllerUnsubscribesTheOldOneFirst)
 {
-    view->SetController(controller);
-    LogController* second = LogController::CreateInstance();
+    view->SetController(controller.get());
+    const RefPtr<LogController> second = MakeRef<LogController>();
     std::string shared;
     controller->log = &shared;
     second->log = &shared;
-    view->SetController(second);
+    view->SetController(second.get());
     EXPECT_EQ(controller->GetView(), nullptr);
     EXPECT_EQ(shared, "attached;");
     Press(*view, 1, 1);
@@ -129,13 +129,12 @@ TEST_F(ControllerTest, ReplacingTheControllerUnsubscribesTheOldOneFirst)
     EXPECT_EQ(view->GetController(), nullptr);
     Press(*view, 1, 1);
     EXPECT_EQ(shared, "attached;down 1,1 1 0;");
-    second->Release();
 }
 
 TEST_F(ControllerTest, AttachingTwiceSubscribesOnceAndAnotherViewTakesTheControllerAway)
 {
-    controller->Attach(view);
-    controller->Attach(view);
+    controller->Attach(view.get());
+    controller->Attach(view.get());
     controller->ownLog.clear();
     Press(*view, 1, 1);
     EXPECT_EQ(controller->ownLog, "down 1,1 1 0;");
@@ -150,29 +149,25 @@ TEST_F(ControllerTest, AttachingTwiceSubscribesOnceAndAnotherViewTakesTheControl
 
 TEST_F(ControllerTest, AControllerThatOutlivesItsViewForgetsIt)
 {
-    view->SetController(controller);
-    controller->AddRef();
-    view->Release();
-    view = View::CreateInstance(); // for the fixture's release
+    view->SetController(controller.get());
+    view = MakeRef<View>(); // the old view goes; the fixture still holds the controller
     EXPECT_EQ(controller->GetView(), nullptr);
-    controller->Release();
 }
 
 TEST_F(ControllerTest, SkinsAreTheViewsTexturesById)
 {
     auto addTexture = [&](const char* id, bool visible) {
-        Texture* texture = Texture::CreateInstance();
+        const RefPtr<Texture> texture = MakeRef<Texture>();
         texture->SetID(id);
         texture->SetVisible(visible);
-        view->AddTexture(texture);
-        texture->Release();
-        return texture;
+        view->AddTexture(texture.get());
+        return texture.get(); // the view holds it
     };
     Texture* normal = addTexture("Normal", true);
     Texture* down = addTexture("MouseDown", false);
     controller->ShowSkin("Normal", false); // no view yet: nothing
     EXPECT_FALSE(controller->HasSkin("Normal"));
-    view->SetController(controller);
+    view->SetController(controller.get());
     EXPECT_TRUE(controller->HasSkin("Normal"));
     EXPECT_FALSE(controller->HasSkin("MouseHover"));
     EXPECT_FALSE(controller->HasSkin(nullptr));

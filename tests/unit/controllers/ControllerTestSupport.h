@@ -19,6 +19,7 @@
 #include "object/RootWindow.h"
 #include "markup/ControllerFactory.h"
 #include "markup/ViewSerializer.h"
+#include "core/RefPtr.h"
 #include "object/Creator.h"
 #include "object/View.h"
 #include "script/Registration.h"
@@ -129,7 +130,7 @@ public:
     }
 
     ContainerHost& host;
-    View* root = nullptr;
+    RefPtr<View> root;
     bool topMost = false;
 
     ~RecordingWindow() override
@@ -146,13 +147,9 @@ public:
     }
     void SetRootView(View* view) override
     {
-        if (view) {
-            view->AddRef();
+        if (view)
             log += "root " + Rect(view->GetRect()) + ";";
-        }
-        if (root)
-            root->Release();
-        root = view;
+        root = RefPtr<View>(view);
     }
     void Show() override { log += "show;"; }
     void Hide() override { log += "hide;"; }
@@ -218,19 +215,12 @@ public:
         snParserOrvixBuffer(parser, text.data(), static_cast<int>(text.size()), 1);
         snOrvixTag* root = snGetParserOrvix(parser, 1);
         snDeleteOrvixParser(parser);
-        view_ = ViewSerializer::CreateFromTag(snGetOrvixTagName(root), root);
+        view_ = AdoptRef(ViewSerializer::CreateFromTag(snGetOrvixTagName(root), root));
         snDeleteOrvixTag(root);
     }
-    ~MarkupView()
-    {
-        if (view_)
-            view_->Release();
-    }
-    MarkupView(const MarkupView&) = delete;
-    MarkupView& operator=(const MarkupView&) = delete;
 
-    View* get() const { return view_; }
-    View* operator->() const { return view_; }
+    View* get() const { return view_.get(); }
+    View* operator->() const { return view_.get(); }
     template <typename C>
     C* ControllerAs() const
     {
@@ -240,7 +230,7 @@ public:
     }
 
 private:
-    View* view_ = nullptr;
+    RefPtr<View> view_;
 };
 
 } // namespace Sarnic::Test

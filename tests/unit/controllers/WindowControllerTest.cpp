@@ -211,8 +211,8 @@ TEST_F(WindowControllerTest, AShowWhileTheWindowIsClosingOpensANewWindow)
         ASSERT_NE(second, nullptr) << close;
         EXPECT_NE(second, first) << close;
         EXPECT_EQ(TakeLog(), "destroy;make '' 0,0,40,30;root 0,0,40,30;show;") << close;
-        EXPECT_EQ(first->root, nullptr) << close;
-        EXPECT_EQ(second->root, view.get()) << close;
+        EXPECT_EQ(first->root.get(), nullptr) << close;
+        EXPECT_EQ(second->root.get(), view.get()) << close;
 
         RecordingWindow::FinishDestroyed();
         EXPECT_EQ(window->GetContainer(false), second) << close;
@@ -273,17 +273,16 @@ TEST_F(WindowControllerTest, AControllerThatLeavesItsViewClosesItsWindow)
 
 TEST_F(WindowControllerTest, AControllerThatOutlivesItsViewStillWorksWithoutIt)
 {
-    WindowController* window = nullptr;
+    RefPtr<WindowController> window;
     {
         MarkupView view("<View><Controller type='Window' caption='C'/></View>");
-        window = view.ControllerAs<WindowController>();
-        window->AddRef(); // as a script that keeps view:GetController()
+        // As a script that keeps view:GetController().
+        window = RefPtr<WindowController>(view.ControllerAs<WindowController>());
     }
     EXPECT_EQ(window->GetView(), nullptr);
     window->ShowWindow();
     EXPECT_EQ(TakeLog(), "make 'C' 0,0,0,0;show;");
     window->CloseWindow();
-    window->Release();
 }
 
 TEST_F(WindowControllerTest, WithoutADesktopTheViewIsARootViewWhileItsWindowExists)

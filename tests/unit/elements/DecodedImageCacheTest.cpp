@@ -59,7 +59,7 @@ TEST(DecodedImageCacheTest, EveryUserOfAFileShowsOnePictureThroughAHandleOfItsOw
     const std::string roundabout = Fixture("views/../views/./tile.png");
     auto other = AdoptRef(Texture::CreateInstance());
     other->SetSource(roundabout.c_str());
-    ImageHolder image(kQuadrants);
+    const RefPtr<Image> image = MakeImage(kQuadrants);
     TextureRegion region;
     region.SetSource(roundabout.c_str());
     EXPECT_EQ(Pictures(), before + 1);
@@ -90,7 +90,7 @@ TEST(DecodedImageCacheTest, ThePictureGoesWithItsLastUser)
     {
         auto texture = AdoptRef(Texture::CreateInstance());
         texture->SetSource(kRed.c_str());
-        ImageHolder image(kRed);
+        const RefPtr<Image> image = MakeImage(kRed);
         EXPECT_EQ(Pictures(), before + 1);
         image->SetSource(kGreen);
         EXPECT_EQ(Pictures(), before + 2);
@@ -146,7 +146,8 @@ TEST(DecodedImageCacheTest, WithinOneScopeEachFileIsLookedAtOnce)
 
 TEST(DecodedImageCacheTest, AnimationsDecodeFramesOfTheirOwnWhileTexturesShareTheFirst)
 {
-    ImageHolder first(kAnimation), second(kAnimation);
+    const RefPtr<Image> first = MakeImage(kAnimation);
+    const RefPtr<Image> second = MakeImage(kAnimation);
     ASSERT_TRUE(first->IsAnimated());
     ASSERT_TRUE(second->IsAnimated());
     EXPECT_FALSE(snGraphicTexturesSharePixels(first->GetTexture(), second->GetTexture()));
@@ -157,7 +158,7 @@ TEST(DecodedImageCacheTest, AnimationsDecodeFramesOfTheirOwnWhileTexturesShareTh
     EXPECT_TRUE(Shared(texture->GetHandle(), other->GetHandle()));
     EXPECT_EQ(TexturePixel(texture->GetHandle(), 0, 0), kOpaqueRed) << "frame 0";
     // An image of the file still plays it, though textures hold its first frame.
-    ImageHolder third(kAnimation);
+    const RefPtr<Image> third = MakeImage(kAnimation);
     EXPECT_TRUE(third->IsAnimated());
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ApplicationTestSupport.h"
 #include "QuitRequest.h"
 #include "elements/GlobalFunctions.h"
@@ -16,6 +17,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::ElementMarkup;
 using Test::TakeQuitRequest;
 
@@ -30,9 +32,9 @@ protected:
     void RegisterTemplate(const std::string& text)
     {
         ElementMarkup markup(text);
-        Template* templ = TemplateSerializer::CreateFromTag(markup.Name(), markup.Root());
-        TemplateMgr::Instance().Register(templ);
-        templ->Release();
+        const RefPtr<Template> templ =
+            AdoptRef(TemplateSerializer::CreateFromTag(markup.Name(), markup.Root()));
+        TemplateMgr::Instance().Register(templ.get());
     }
 
     // The type of what CreateView answers for the name ("nil" for nothing).
@@ -105,18 +107,16 @@ TEST_F(GlobalFunctionsTest, GetTemplateFindsRegisteredTemplatesOnly)
 
 TEST_F(GlobalFunctionsTest, GetRootViewFindsOnlyRegisteredRootViews)
 {
-    View* shown = Creator<View>::CreateInstance();
-    View* hidden = Creator<View>::CreateInstance();
+    const RefPtr<View> shown = MakeRef<View>();
+    const RefPtr<View> hidden = MakeRef<View>();
     shown->SetID("gfRoot");
     hidden->SetID("gfLoose");
-    RootViewMgr::Instance().Register(shown, nullptr);
+    RootViewMgr::Instance().Register(shown.get(), nullptr);
     EXPECT_EQ(Eval("GetRootView('gfRoot'):GetID()").GetString(), "gfRoot");
     EXPECT_TRUE(Eval("GetRootView('gfLoose') == nil").ToBoolean());
-    RootViewMgr::Instance().Unregister(shown);
+    RootViewMgr::Instance().Unregister(shown.get());
     EXPECT_TRUE(Eval("GetRootView('gfRoot') == nil").ToBoolean());
     lua_gc(state, LUA_GCCOLLECT, 0);
-    shown->Release();
-    hidden->Release();
 }
 
 TEST_F(GlobalFunctionsTest, ExitProgramAsksTheLoopToEndAndReturns)
@@ -132,10 +132,9 @@ TEST_F(GlobalFunctionsTest, CreateViewFromElementTakesViewElementsOnly)
 {
     ElementMarkup view(R"(<View id="v"/>)");
     ElementMarkup other(R"(<Template id="t"/>)");
-    View* made = CreateViewFromElement(view.Root());
-    ASSERT_NE(made, nullptr);
+    const RefPtr<View> made = AdoptRef(CreateViewFromElement(view.Root()));
+    ASSERT_NE(made.get(), nullptr);
     EXPECT_STREQ(made->GetID(), "v");
-    made->Release();
     EXPECT_EQ(CreateViewFromElement(other.Root()), nullptr);
     EXPECT_EQ(CreateViewFromElement(nullptr), nullptr);
 }

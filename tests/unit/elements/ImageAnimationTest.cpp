@@ -17,7 +17,8 @@ namespace {
 
 using Sarnic::Test::Fixture;
 using Sarnic::Test::FrameLog;
-using Sarnic::Test::ImageHolder;
+using Sarnic::Test::MakeImage;
+using Sarnic::Test::MakeRef;
 
 struct FrameCase {
     uint32_t time;
@@ -28,7 +29,7 @@ class FrameAtTest : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameAtTest, FindsTheFrameOfTheLoopTime)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     ASSERT_TRUE(image->IsAnimated());
     EXPECT_EQ(image->FrameAt(GetParam().time), GetParam().frame);
 }
@@ -43,21 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Times, FrameAtTest,
 
 TEST(ImageAnimationTest, AnAnimationJoinsTheAnimatorAndPlaysFromFrameZero)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     EXPECT_TRUE(image->IsAnimated());
     EXPECT_TRUE(image->IsPlaying());
     EXPECT_EQ(image->GetCurrentFrame(), 0);
     EXPECT_EQ(image->GetAnimationTime(), 0u);
-    EXPECT_TRUE(ImageAnimator::Instance().Contains(image.image));
+    EXPECT_TRUE(ImageAnimator::Instance().Contains(image.get()));
     EXPECT_TRUE(ImageAnimator::Instance().IsRunning());
     EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
 }
 
 TEST(ImageAnimationTest, ShowFrameAtDecodesTheFrameIntoTheTexture)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     image->SetSize({4, 4}, false);
-    FrameLog log(*image.image);
+    FrameLog log(*image);
     snGraphicTexture* texture = image->GetTexture();
     EXPECT_TRUE(image->ShowFrameAt(150));
     EXPECT_EQ(image->GetCurrentFrame(), 1);
@@ -76,7 +77,7 @@ TEST(ImageAnimationTest, ShowFrameAtDecodesTheFrameIntoTheTexture)
 
 TEST(ImageAnimationTest, StillPicturesHaveNoFramesToStep)
 {
-    ImageHolder image(Sarnic::Test::kRed);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kRed);
     EXPECT_EQ(image->FrameAt(150), 0);
     EXPECT_FALSE(image->ShowFrameAt(150));
     EXPECT_FALSE(image->Step());
@@ -85,15 +86,15 @@ TEST(ImageAnimationTest, StillPicturesHaveNoFramesToStep)
 
 TEST(ImageAnimationTest, FilesWithoutDelaysStillAnimate)
 {
-    ImageHolder image(Fixture("image/nodelay.gif"));
+    const RefPtr<Image> image = MakeImage(Fixture("image/nodelay.gif"));
     EXPECT_TRUE(image->IsAnimated());
     EXPECT_EQ(image->FrameAt(150), 1);
 }
 
 TEST(ImageAnimationTest, TheAnimatorTicksTheFramesOnInLoopOrder)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
-    FrameLog log(*image.image);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
+    FrameLog log(*image);
     ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return log.frames.size() >= 4; }));
     // Frames last 100, 200 and 100 milliseconds: each step of 10 ms shows the next one.
     EXPECT_EQ(log.frames, (std::vector<int32_t>{1, 2, 0, 1}));
@@ -101,12 +102,12 @@ TEST(ImageAnimationTest, TheAnimatorTicksTheFramesOnInLoopOrder)
 
 TEST(ImageAnimationTest, EveryPlayingImageIsSteppedByTheOneTimer)
 {
-    ImageHolder first(Sarnic::Test::kAnimation);
-    ImageHolder second(Fixture("image/nodelay.gif"));
-    ImageHolder still(Sarnic::Test::kRed);
+    const RefPtr<Image> first = MakeImage(Sarnic::Test::kAnimation);
+    const RefPtr<Image> second = MakeImage(Fixture("image/nodelay.gif"));
+    const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
     EXPECT_EQ(ImageAnimator::Instance().Count(), 2u);
-    FrameLog a(*first.image);
-    FrameLog b(*second.image);
+    FrameLog a(*first);
+    FrameLog b(*second);
     ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return !a.frames.empty() && !b.frames.empty(); }));
 }
 
@@ -115,22 +116,22 @@ TEST(ImageAnimationTest, TheTimerRunsOnlyWhileAnImagePlays)
     ImageAnimator& animator = ImageAnimator::Instance();
     EXPECT_FALSE(animator.IsRunning());
     {
-        ImageHolder first(Sarnic::Test::kAnimation);
-        ImageHolder second(Sarnic::Test::kAnimation);
+        const RefPtr<Image> first = MakeImage(Sarnic::Test::kAnimation);
+        const RefPtr<Image> second = MakeImage(Sarnic::Test::kAnimation);
         EXPECT_TRUE(animator.IsRunning());
         first->SetSource(Sarnic::Test::kRed); // a still picture leaves the animator
-        EXPECT_FALSE(animator.Contains(first.image));
+        EXPECT_FALSE(animator.Contains(first.get()));
         EXPECT_TRUE(animator.IsRunning());
     }
     EXPECT_FALSE(animator.IsRunning());
     EXPECT_EQ(animator.Count(), 0u);
-    ImageHolder still(Sarnic::Test::kRed);
+    const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
     EXPECT_FALSE(animator.IsRunning());
 }
 
 TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     ASSERT_TRUE(image->ShowFrameAt(350));
     image->SetValue(SNData(Sarnic::Test::kAnimation));
     EXPECT_EQ(image->GetCurrentFrame(), 0);
@@ -142,13 +143,13 @@ TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
 
 TEST(ImageAnimationTest, PlayShowsFrameZeroAgain)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     ASSERT_TRUE(image->ShowFrameAt(350));
     image->Play();
     EXPECT_EQ(image->GetCurrentFrame(), 0);
     EXPECT_EQ(image->GetAnimationTime(), 0u);
     EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
-    ImageHolder still(Sarnic::Test::kRed);
+    const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
     still->Play();
     EXPECT_FALSE(still->IsPlaying());
     EXPECT_EQ(still->GetCurrentFrame(), -1);
@@ -157,7 +158,7 @@ TEST(ImageAnimationTest, PlayShowsFrameZeroAgain)
 // A redraw handler may drop images that the same tick would step next.
 class Dropper : public Subscriber {
 public:
-    Dropper(Image& watched, Image*& victim) : watched_(watched), victim_(victim)
+    Dropper(Image& watched, RefPtr<Image>& victim) : watched_(watched), victim_(victim)
     {
         watched.InvalidateEvent.Add(MakeDelegate(this, &Dropper::Drop));
     }
@@ -165,31 +166,26 @@ public:
 private:
     void Drop(const UIObject*, const Type::SNRect&)
     {
-        if (victim_) {
-            victim_->Release();
-            victim_ = nullptr;
-        }
+        victim_.Reset();
     }
     Image& watched_;
-    Image*& victim_;
+    RefPtr<Image>& victim_;
 };
 
 TEST(ImageAnimationTest, AnImageDestroyedDuringATickIsNotStepped)
 {
-    Image* a = Image::CreateInstance();
-    Image* b = Image::CreateInstance();
-    a->SetSource(Sarnic::Test::kAnimation);
-    b->SetSource(Sarnic::Test::kAnimation);
+    RefPtr<Image> first = MakeImage(Sarnic::Test::kAnimation);
+    RefPtr<Image> victim = MakeImage(Sarnic::Test::kAnimation);
     // The set steps in address order: the first one's redraw drops the second before its
     // turn in the same tick.
-    Image* first = a < b ? a : b;
-    Image* victim = a < b ? b : a;
+    if (victim.get() < first.get())
+        first.Swap(victim);
     {
         Dropper drop(*first, victim);
         ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return victim == nullptr; }));
         EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
     }
-    first->Release();
+    first.Reset();
     EXPECT_FALSE(ImageAnimator::Instance().IsRunning());
 }
 

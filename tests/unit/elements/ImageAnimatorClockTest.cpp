@@ -15,7 +15,8 @@ namespace Sarnic {
 namespace {
 
 using Sarnic::Test::FrameLog;
-using Sarnic::Test::ImageHolder;
+using Sarnic::Test::MakeImage;
+using Sarnic::Test::MakeRef;
 
 void Advance(uint32_t ms)
 {
@@ -29,8 +30,8 @@ struct StepCase {
 
 TEST(ImageAnimatorClockTest, FramesChangeWhenTheirStartTimeHasPassed)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
-    FrameLog log(*image.image);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
+    FrameLog log(*image);
     const StepCase steps[] = {{90, 0}, {10, 1}, {199, 1}, {1, 2}, {99, 2}, {1, 0}, {150, 1}};
     uint32_t elapsed = 0;
     for (const StepCase& step : steps) {
@@ -45,7 +46,7 @@ TEST(ImageAnimatorClockTest, FramesChangeWhenTheirStartTimeHasPassed)
 
 TEST(ImageAnimatorClockTest, ReloadingRestartsTheClockOfTheAnimation)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     Advance(150);
     ASSERT_EQ(image->GetCurrentFrame(), 1);
     image->SetValue(SNData(Sarnic::Test::kAnimation));
@@ -57,7 +58,7 @@ TEST(ImageAnimatorClockTest, ReloadingRestartsTheClockOfTheAnimation)
 
 TEST(ImageAnimatorClockTest, TheTimerStepsEveryTenMilliseconds)
 {
-    ImageHolder image(Sarnic::Test::kAnimation);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
     EXPECT_EQ(Platform::Loop::Instance().TimeToNextTick(), 10);
     Advance(10);
     EXPECT_EQ(image->GetAnimationTime(), 10u);
@@ -69,7 +70,7 @@ TEST(ImageAnimatorClockTest, TheLastAnimatedImageGoingStopsTheTimer)
 {
     const size_t timers = Platform::Loop::Instance().TimerCount();
     {
-        ImageHolder image(Sarnic::Test::kAnimation);
+        const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
         EXPECT_EQ(Platform::Loop::Instance().TimerCount(), timers + 1);
     }
     EXPECT_EQ(Platform::Loop::Instance().TimerCount(), timers);

@@ -30,17 +30,12 @@ protected:
     void Read(const std::string& children)
     {
         ElementMarkup markup("<View size=\"40,30\">" + children + "</View>");
-        view = ViewSerializer::CreateFromTag(markup.Name(), markup.Root());
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override
-    {
-        if (view)
-            view->Release();
+        view = AdoptRef(ViewSerializer::CreateFromTag(markup.Name(), markup.Root()));
+        ASSERT_NE(view.get(), nullptr);
     }
     Image* Child(const char* id) const { return static_cast<Image*>(view->GetChild(id)); }
 
-    View* view = nullptr;
+    RefPtr<View> view;
 };
 
 TEST_F(ImageInViewTest, ImagesAreReadAsChildrenAndDrawnWhereTheirMarginsPlaceThem)

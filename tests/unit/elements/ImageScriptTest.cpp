@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "References.h"
 #include "ImageTestSupport.h"
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
@@ -14,6 +15,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Sarnic::Test::EventLog;
 
 // The script class "Image" on an image held by the global img; the global path names the
@@ -25,9 +27,9 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        image = Image::CreateInstance();
+        image = MakeRef<Image>();
         image->SetSize({8, 8}, false);
-        PushObject(state, image);
+        PushObject(state, image.get());
         lua_setglobal(state, "img");
         lua_pushstring(state, Sarnic::Test::kRed.c_str());
         lua_setglobal(state, "red");
@@ -35,11 +37,11 @@ protected:
     void TearDown() override
     {
         Run("img = nil red = nil");
-        image->Release();
+        image.Reset();
         ScriptTest::TearDown();
     }
 
-    Image* image = nullptr;
+    RefPtr<Image> image;
 };
 
 TEST_F(ImageScriptTest, SetValueLoadsThePathAndGetValueAnswersIt)

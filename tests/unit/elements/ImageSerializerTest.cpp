@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "DebugCapture.h"
 #include "ReadElement.h"
 #include "ImageTestSupport.h"
@@ -13,6 +14,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Sarnic::Test::DebugCapture;
 using Sarnic::Test::ElementMarkup;
 
@@ -76,7 +78,7 @@ TEST(ImageSerializerTest, AnAnimatedValuePlaysAtOnce)
     ReadImage read("<Image value=\"" + Sarnic::Test::kAnimation + "\"/>");
     ASSERT_NE(read.object, nullptr);
     EXPECT_TRUE(read.object->IsPlaying());
-    EXPECT_TRUE(ImageAnimator::Instance().Contains(read.object));
+    EXPECT_TRUE(ImageAnimator::Instance().Contains(read.object.get()));
 }
 
 TEST(ImageSerializerTest, OnlyTheExactElementNameMakesAnImage)
@@ -90,14 +92,13 @@ TEST(ImageSerializerTest, OnlyTheExactElementNameMakesAnImage)
 TEST(ImageSerializerTest, ReadsIntoExistingImagesOnly)
 {
     ElementMarkup markup("<Image value=\"" + Sarnic::Test::kGreen + "\" blendValue=\"7\"/>");
-    Sarnic::Test::ImageHolder image(Sarnic::Test::kRed);
-    EXPECT_EQ(ImageSerializer::ReadInto(image.image, markup.Root()), image.image);
+    const RefPtr<Image> image = Sarnic::Test::MakeImage(Sarnic::Test::kRed);
+    EXPECT_EQ(ImageSerializer::ReadInto(image.get(), markup.Root()), image.get());
     EXPECT_EQ(image->GetSource(), Sarnic::Test::kGreen);
     EXPECT_EQ(image->GetBlendValue(), 7);
-    Text* text = Text::CreateInstance();
-    EXPECT_EQ(ImageSerializer::ReadInto(text, markup.Root()), nullptr);
+    const RefPtr<Text> text = MakeRef<Text>();
+    EXPECT_EQ(ImageSerializer::ReadInto(text.get(), markup.Root()), nullptr);
     EXPECT_EQ(ImageSerializer::ReadInto(nullptr, markup.Root()), nullptr);
-    text->Release();
 }
 
 } // namespace

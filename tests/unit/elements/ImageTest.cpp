@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <snGraphic.h>
 
+#include "References.h"
 #include "DebugCapture.h"
 #include "ImageTestSupport.h"
 #include "VisualTestObjects.h"
@@ -14,15 +15,17 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Sarnic::Test::DebugCapture;
 using Sarnic::Test::EventLog;
 using Sarnic::Test::Fixture;
-using Sarnic::Test::ImageHolder;
+using Sarnic::Test::MakeImage;
+using Sarnic::Test::MakeRef;
 using Sarnic::Test::TestCanvas;
 
 TEST(ImageTest, StartsTransparentWithoutAPicture)
 {
-    ImageHolder image;
+    const RefPtr<Image> image = MakeRef<Image>();
     EXPECT_STREQ(image->GetType(), "Image");
     EXPECT_TRUE(image->CheckType(Image::TypeName));
     EXPECT_TRUE(image->GetTransparent());
@@ -35,9 +38,9 @@ TEST(ImageTest, StartsTransparentWithoutAPicture)
 
 TEST(ImageTest, AStillPictureLoadsWithoutRedrawAndKeepsNoDecoder)
 {
-    ImageHolder image;
+    const RefPtr<Image> image = MakeRef<Image>();
     image->SetSize({8, 8}, false);
-    EventLog log(*image.image);
+    EventLog log(*image);
     image->SetSource(Sarnic::Test::kRed);
     EXPECT_EQ(log.Take(), "");
     EXPECT_EQ(image->GetSource(), Sarnic::Test::kRed);
@@ -46,7 +49,7 @@ TEST(ImageTest, AStillPictureLoadsWithoutRedrawAndKeepsNoDecoder)
     EXPECT_FALSE(image->IsAnimated());
     EXPECT_FALSE(image->IsPlaying());
     EXPECT_EQ(image->GetCurrentFrame(), -1);
-    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.image));
+    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.get()));
     // The picture never sets the size.
     EXPECT_EQ(image->GetSize(), SNSize(8, 8));
 }
@@ -60,7 +63,7 @@ protected:
         image->SetSize({8, 8}, false);
         canvas.Clear();
     }
-    ImageHolder image{Sarnic::Test::kRed};
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kRed);
     TestCanvas canvas{16, 16};
 };
 
@@ -119,12 +122,12 @@ class UnreadableFileTest : public testing::TestWithParam<const char*> {};
 TEST_P(UnreadableFileTest, LeavesNoPicture)
 {
     DebugCapture capture;
-    ImageHolder image;
+    const RefPtr<Image> image = MakeRef<Image>();
     image->SetSize({8, 8}, false);
     image->SetSource(GetParam()[0] == '\0' ? std::string() : Fixture(GetParam()));
     EXPECT_EQ(image->GetTexture(), nullptr);
     EXPECT_FALSE(image->IsAnimated());
-    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.image));
+    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.get()));
     TestCanvas canvas(8, 8);
     canvas.Clear();
     EXPECT_TRUE(image->Draw(canvas.get(), SNRect(0, 0, 8, 8), 255));
@@ -145,10 +148,10 @@ class DamagedFileTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(DamagedFileTest, NeverCrashes)
 {
-    ImageHolder image;
+    const RefPtr<Image> image = MakeRef<Image>();
     image->SetSize({8, 8}, false);
     image->SetSource(Fixture(GetParam()));
-    EXPECT_EQ(ImageAnimator::Instance().Contains(image.image), image->IsAnimated());
+    EXPECT_EQ(ImageAnimator::Instance().Contains(image.get()), image->IsAnimated());
     TestCanvas canvas(8, 8);
     EXPECT_TRUE(image->Draw(canvas.get(), SNRect(0, 0, 8, 8), 255));
     image->ShowFrameAt(150);
@@ -176,11 +179,11 @@ class ImageSetValueTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(ImageSetValueTest, TakesStringsAndNumbersAsThePath)
 {
     const ValueCase& c = GetParam();
-    ImageHolder image(Sarnic::Test::kRed);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kRed);
     image->SetSize({8, 8}, false);
     snGraphicTexture* before = image->GetTexture();
     DebugCapture capture;
-    EventLog log(*image.image);
+    EventLog log(*image);
     image->SetValue(c.value);
     if (c.taken) {
         EXPECT_EQ(image->GetSource(), c.value.ToString());
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImageTest, SettingAValueReplacesThePicture)
 {
-    ImageHolder image(Sarnic::Test::kRed);
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kRed);
     image->SetValue(SNData(Sarnic::Test::kGreen));
     ASSERT_NE(image->GetTexture(), nullptr);
     EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 1, 1), Sarnic::Test::kOpaqueLime);

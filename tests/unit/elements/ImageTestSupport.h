@@ -8,6 +8,7 @@
 #include <snGraphic.h>
 
 #include "LoopDriver.h"
+#include "References.h"
 #include "core/Geometry.h"
 #include "elements/Image.h"
 
@@ -54,16 +55,13 @@ private:
     int32_t height_;
 };
 
-// An image made for one test and released at its end.
-struct ImageHolder {
-    ImageHolder() : image(Image::CreateInstance()) {}
-    explicit ImageHolder(const std::string& path) : ImageHolder() { image->SetSource(path); }
-    ~ImageHolder() { image->Release(); }
-    ImageHolder(const ImageHolder&) = delete;
-    ImageHolder& operator=(const ImageHolder&) = delete;
-    Image* operator->() const { return image; }
-    Image* image;
-};
+// A new image showing the file, held by the test.
+inline RefPtr<Image> MakeImage(const std::string& path)
+{
+    RefPtr<Image> image = MakeRef<Image>();
+    image->SetSource(path);
+    return image;
+}
 
 // Records the frame an image shows each time it asks to be redrawn.
 class FrameLog : public Subscriber {

@@ -61,8 +61,7 @@ protected:
     static void Read(const std::string& document)
     {
         if (document.compare(0, 6, "views/") == 0) {
-            if (View* view = CreateViewByName(document.c_str()))
-                view->Release();
+            const RefPtr<View> view = AdoptRef(CreateViewByName(document.c_str()));
         } else if (Application* application = LoadApplication(document.c_str(), false)) {
             End(application);
         }
@@ -102,8 +101,7 @@ TEST_F(TemplateMessagesTest, ATemplateSaysItsMistakeOnceForAllItsViews)
                                      templates + "\"/></Application>");
     ASSERT_NE(application, nullptr);
     for (int i = 0; i < 3; ++i) {
-        if (View* view = CreateViewByName("tmRow"))
-            view->Release();
+        const RefPtr<View> view = AdoptRef(CreateViewByName("tmRow"));
     }
     EXPECT_EQ(capture.Take(),
               std::vector<std::string>{templates + ":2: attribute \"sise\" is not read on a "

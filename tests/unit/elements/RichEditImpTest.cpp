@@ -1,5 +1,6 @@
 // The field as far as it needs no text services: the answers of the failure path, the
 // properties it keeps itself, its value, its focus and the input-focus registry.
+#include "References.h"
 #include "elements/RichEditImp.h"
 
 #include <string>
@@ -19,6 +20,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::References;
 using Test::DebugCapture;
 using Test::EventLog;
 
@@ -215,8 +217,7 @@ TEST_F(RichEditFocusTest, AFocusedFieldDeletedFromItsViewIsForgottenAtTheNextKey
     EXPECT_FALSE(fields[0]->IsFocused());
     EXPECT_EQ(InputFocus::GetFocusObject(container), nullptr);
     // Only the test's reference is left.
-    EXPECT_EQ(fields[0]->AddRef(), 2);
-    fields[0]->Release();
+    EXPECT_EQ(References(*fields[0]), 1);
 }
 
 TEST_F(RichEditFocusTest, AFieldWhoseRootNoWindowShowsTakesTheFocusButNoKeys)

@@ -32,17 +32,12 @@ protected:
     void Read(const std::string& children)
     {
         ElementMarkup markup("<View size=\"60,30\">" + children + "</View>");
-        view = ViewSerializer::CreateFromTag(markup.Name(), markup.Root());
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override
-    {
-        if (view)
-            view->Release();
+        view = AdoptRef(ViewSerializer::CreateFromTag(markup.Name(), markup.Root()));
+        ASSERT_NE(view.get(), nullptr);
     }
     Text* Child(const char* id) const { return static_cast<Text*>(view->GetChild(id)); }
 
-    View* view = nullptr;
+    RefPtr<View> view;
 };
 
 TEST_F(TextInViewTest, OnlyTextsMarkedOpaqueToInputTakeClicks)

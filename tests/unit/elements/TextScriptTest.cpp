@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "References.h"
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
 #include "object/ScriptObject.h"
@@ -13,6 +14,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::EventLog;
 
 // The script class "Text" on a text held by the global t.
@@ -23,19 +25,19 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        text = Text::CreateInstance();
+        text = MakeRef<Text>();
         text->SetSize({30, 10}, false);
-        PushObject(state, text);
+        PushObject(state, text.get());
         lua_setglobal(state, "t");
     }
     void TearDown() override
     {
         Run("t = nil");
-        text->Release();
+        text.Reset();
         ScriptTest::TearDown();
     }
 
-    Text* text = nullptr;
+    RefPtr<Text> text;
 };
 
 struct MethodCase {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "DebugCapture.h"
 #include "ReadElement.h"
 #include "elements/Image.h"
@@ -12,6 +13,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::DebugCapture;
 using Test::ElementMarkup;
 
@@ -90,16 +92,14 @@ TEST(TextSerializerTest, OnlyTheExactElementNameMakesAText)
 TEST(TextSerializerTest, ReadsIntoExistingTextsOnly)
 {
     ElementMarkup markup("<Text value=\"again\" color=\"FF112233\"/>");
-    Text* text = Text::CreateInstance();
+    const RefPtr<Text> text = MakeRef<Text>();
     text->SetValue(SNData("first"));
-    EXPECT_EQ(TextSerializer::ReadInto(text, markup.Root()), text);
+    EXPECT_EQ(TextSerializer::ReadInto(text.get(), markup.Root()), text.get());
     EXPECT_EQ(text->GetText(), "again");
     EXPECT_EQ(text->GetColor().Value(), 0xFF112233u);
-    Image* image = Image::CreateInstance();
-    EXPECT_EQ(TextSerializer::ReadInto(image, markup.Root()), nullptr);
+    const RefPtr<Image> image = MakeRef<Image>();
+    EXPECT_EQ(TextSerializer::ReadInto(image.get(), markup.Root()), nullptr);
     EXPECT_EQ(TextSerializer::ReadInto(nullptr, markup.Root()), nullptr);
-    image->Release();
-    text->Release();
 }
 
 } // namespace

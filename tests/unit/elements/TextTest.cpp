@@ -10,6 +10,7 @@
 
 #include "DebugCapture.h"
 #include "TextTestFont.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
@@ -17,6 +18,7 @@ namespace {
 
 using Test::DebugCapture;
 using Test::EventLog;
+using Test::MakeRef;
 
 // The colour arithmetic: fade all four channels by the combined opacity, then premultiply.
 struct ColorCase {
@@ -54,19 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{0xFFFFFFFF, 255, 0, 0x00000000},
         ColorCase{0x00FFFFFF, 255, 255, 0x00000000}));
 
-// A text made for one test and released at its end.
-struct TextHolder {
-    TextHolder() : text(Text::CreateInstance()) {}
-    ~TextHolder() { text->Release(); }
-    TextHolder(const TextHolder&) = delete;
-    TextHolder& operator=(const TextHolder&) = delete;
-    Text* operator->() const { return text; }
-    Text* text;
-};
 
 TEST(TextTest, StartsTransparentInOpaqueBlackWithTheDefaultFont)
 {
-    TextHolder t;
+    const RefPtr<Text> t = MakeRef<Text>();
     EXPECT_STREQ(t->GetType(), "Text");
     EXPECT_TRUE(t->CheckType(Text::TypeName));
     EXPECT_TRUE(t->GetTransparent());
@@ -88,11 +81,11 @@ class TextSetValueTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(TextSetValueTest, TakesStringsAndNumbersOnly)
 {
     const ValueCase& c = GetParam();
-    TextHolder t;
+    const RefPtr<Text> t = MakeRef<Text>();
     t->SetSize({30, 10}, false);
     t->SetValue(SNData("before"));
     DebugCapture capture;
-    EventLog log(*t.text);
+    EventLog log(*t);
     t->SetValue(c.value);
     EXPECT_EQ(t->GetText(), c.text);
     if (c.message) {
@@ -122,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTest, FontColourAndAlignmentChangeWithoutARedraw)
 {
-    TextHolder t;
+    const RefPtr<Text> t = MakeRef<Text>();
     t->SetSize({30, 10}, false);
-    EventLog log(*t.text);
+    EventLog log(*t);
     t->SetFont("title");
     t->SetColor(Type::tagARGB(0x80FF0000));
     t->SetAlign(SN_DT_CENTER | SN_DT_VCENTER);
@@ -147,12 +140,12 @@ protected:
     {
         canvas = CreateCanvas(kCanvasWidth, kCanvasHeight, 0);
         ASSERT_NE(canvas, nullptr);
-        text = Text::CreateInstance();
+        text = MakeRef<Text>();
         text->SetSize({20, 20}, false);
     }
     void TearDown() override
     {
-        text->Release();
+        text.Reset();
         DeleteCanvas(canvas);
     }
 
@@ -204,7 +197,7 @@ protected:
     }
 
     snGraphicCanvas* canvas = nullptr;
-    Text* text = nullptr;
+    RefPtr<Text> text;
 };
 
 // A full block fills whole pixels, so its strongest pixel is the colour the element handed

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ElementMarkup.h"
+#include "References.h"
 #include "TextureTestSupport.h"
 #include "elements/Texture.h"
 #include "elements/TextureSerializer.h"
@@ -14,22 +15,22 @@ namespace {
 
 using namespace Test;
 
-Texture* ReadTexture(const std::string& text)
+RefPtr<Texture> ReadTexture(const std::string& text)
 {
     ElementMarkup markup(text);
-    return TextureSerializer::CreateFromTag(markup.Name(), markup.Root());
+    return AdoptRef(TextureSerializer::CreateFromTag(markup.Name(), markup.Root()));
 }
 
 TEST(TextureSerializerTest, ReadsTheTextureAndItsRegions)
 {
     const std::string tile = ViewFixture("tile.png");
     const std::string strip = ViewFixture("strip.png");
-    Texture* texture = ReadTexture(R"(<Texture id="skin" visible="false" value=")" + tile + R"(">
+    const RefPtr<Texture> texture = ReadTexture(R"(<Texture id="skin" visible="false" value=")" + tile + R"(">
                                         <Region anchors="9" source="0,0,8,8" margin="1,2,3"/>
                                         <Region value=")" + strip + R"(" margin="1,2,3,4"/>
                                         <Image value="ignored"/>
                                       </Texture>)");
-    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(texture.get(), nullptr);
     EXPECT_STREQ(texture->GetID(), "skin");
     EXPECT_FALSE(texture->GetVisible());
     EXPECT_EQ(texture->GetSource(), tile);
@@ -48,23 +49,20 @@ TEST(TextureSerializerTest, ReadsTheTextureAndItsRegions)
     EXPECT_EQ(second.GetAnchors(), 15) << "a region covers the view unless told otherwise";
     EXPECT_EQ(second.GetMargin(), SNRect(1, 2, 3, 4));
     EXPECT_EQ(second.GetSource(), strip);
-    texture->Release();
 }
 
 TEST(TextureSerializerTest, PicturesThatDoNotLoadLeaveNoHandle)
 {
-    Texture* texture = ReadTexture(R"(<Texture value="no/such.png"><Region/></Texture>)");
-    ASSERT_NE(texture, nullptr);
+    RefPtr<Texture> texture = ReadTexture(R"(<Texture value="no/such.png"><Region/></Texture>)");
+    ASSERT_NE(texture.get(), nullptr);
     EXPECT_EQ(texture->GetHandle(), nullptr);
     EXPECT_EQ(texture->GetRegions()[0]->GetHandle(), nullptr);
-    texture->Release();
 
     texture = ReadTexture(R"(<Texture><Region/></Texture>)");
     EXPECT_EQ(texture->GetSource(), "");
     EXPECT_EQ(texture->GetRegions()[0]->GetHandle(), nullptr);
-    texture->Release();
 
-    EXPECT_EQ(ReadTexture(R"(<texture/>)"), nullptr);
+    EXPECT_EQ(ReadTexture(R"(<texture/>)").get(), nullptr);
 }
 
 } // namespace

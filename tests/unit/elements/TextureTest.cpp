@@ -2,6 +2,7 @@
 // and repainting the owner view.
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "TextureTestSupport.h"
 #include "VisualTestObjects.h"
 #include "elements/Texture.h"
@@ -152,12 +153,12 @@ TEST(TextureDrawTest, RegionsOutsideTheAreaAreSkippedTheOthersDrawn)
 
 TEST(TextureOwnerTest, VisibilityChangesRepaintTheOwnerView)
 {
-    Texture* texture = Texture::CreateInstance();
+    const RefPtr<Texture> texture = MakeRef<Texture>();
     {
         auto view = AdoptRef(View::CreateInstance());
         view->SetSize(SNSize(20, 10), false);
         EventLog log(*view);
-        view->AddTexture(texture);
+        view->AddTexture(texture.get());
         EXPECT_EQ(texture->GetOwner(), view.get());
 
         texture->SetVisible(false);
@@ -168,7 +169,6 @@ TEST(TextureOwnerTest, VisibilityChangesRepaintTheOwnerView)
     // The view is gone: the texture no longer repaints it.
     EXPECT_EQ(texture->GetOwner(), nullptr);
     texture->SetVisible(true);
-    texture->Release();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "HostTestSupport.h"
 #include "TestViews.h"
 #include "VisualTestObjects.h"
+#include "core/RefPtr.h"
 #include "object/HoverTracker.h"
 
 namespace Sarnic::Test {
@@ -18,7 +19,7 @@ protected:
 
     void SetUp() override
     {
-        root = RecordingView::CreateInstance();
+        root = AdoptRef(RecordingView::CreateInstance());
         root->SetRect(kRootRect, false);
         box = AddBox(*root, kBoxRect, 0xFFFF0000);
         container = new WinContainer;
@@ -26,7 +27,7 @@ protected:
         hwnd = container->Create("Test", SNRect(0, 0, 10, 10));
         ASSERT_TRUE(hwnd);
         container->SetHost(&host);
-        container->SetRootView(root);
+        container->SetRootView(root.get());
     }
 
     void TearDown() override
@@ -36,7 +37,7 @@ protected:
         PumpMessages();
         // The hover tracker holds the object the mouse entered last.
         HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
-        root->Release();
+        root.Reset();
     }
 
     // Shows the window without activating it and lets it paint. Showing a layered window
@@ -55,7 +56,7 @@ protected:
         return r;
     }
 
-    RecordingView* root = nullptr;
+    RefPtr<RecordingView> root;
     ColorBox* box = nullptr; // the root's child
     TestHost host;
     WinContainer* container = nullptr;

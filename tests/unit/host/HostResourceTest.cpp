@@ -3,6 +3,7 @@
 
 #include <snGraphic.h>
 
+#include "References.h"
 #include "GuiResources.h"
 #include "HostTestSupport.h"
 #include "TestViews.h"
@@ -61,13 +62,11 @@ void ExpectCyclesLeaveNoHandle(const Cycle& cycle)
 
 TEST(HostResourceTest, ContainersLeaveNoHandleBehind)
 {
-    View* root = View::CreateInstance();
+    const RefPtr<View> root = MakeRef<View>();
     root->SetRect(SNRect(30, 30, 130, 90), false);
     AddBox(*root, SNRect(10, 10, 90, 50), 0xFF00FF00);
-    ExpectCyclesLeaveNoHandle([root] { return OpenPaintAndCloseContainer(root); });
-    EXPECT_EQ(root->AddRef(), 2);
-    root->Release();
-    root->Release();
+    ExpectCyclesLeaveNoHandle([&root] { return OpenPaintAndCloseContainer(root.get()); });
+    EXPECT_EQ(References(*root), 1);
 }
 
 TEST(HostResourceTest, ContentViewsLeaveNoHandleBehind)

@@ -1,5 +1,6 @@
 // The input-focus registry and the container's keyboard path: keys reach the focused
 // object and then the default window procedure; losing the window focus ends it.
+#include "References.h"
 #include "ContainerFixture.h"
 #include "elements/InputFocus.h"
 #include "elements/InputableUIObject.h"
@@ -38,19 +39,13 @@ protected:
     void SetUp() override
     {
         ContainerFixture::SetUp();
-        for (TestField*& f : fields) {
-            f = TestField::CreateInstance();
+        for (RefPtr<TestField>& f : fields) {
+            f = AdoptRef(TestField::CreateInstance());
             f->container = container;
         }
     }
-    void TearDown() override
-    {
-        ContainerFixture::TearDown();
-        for (TestField* f : fields)
-            f->Release();
-    }
 
-    TestField* fields[2] = {};
+    RefPtr<TestField> fields[2];
 };
 
 TEST_F(InputFocusTest, KeysReachTheFocusedObjectAndTheDefaultProcedure)
@@ -93,10 +88,10 @@ TEST_F(InputFocusTest, AnotherObjectTakingTheFocusKeepsIt)
 
 TEST_F(InputFocusTest, SettingTheSameObjectAgainChangesNothing)
 {
-    EXPECT_TRUE(InputFocus::SetFocusObject(container, fields[0]));
-    EXPECT_TRUE(InputFocus::SetFocusObject(container, fields[0]));
+    EXPECT_TRUE(InputFocus::SetFocusObject(container, fields[0].get()));
+    EXPECT_TRUE(InputFocus::SetFocusObject(container, fields[0].get()));
     EXPECT_EQ(fields[0]->log, "");
-    EXPECT_FALSE(InputFocus::SetFocusObject(nullptr, fields[0]));
+    EXPECT_FALSE(InputFocus::SetFocusObject(nullptr, fields[0].get()));
     bool handled = true;
     EXPECT_FALSE(InputFocus::DispatchInput(nullptr, WM_CHAR, 'x', 0, handled));
     InputFocus::SetFocusObject(container, nullptr);
@@ -107,12 +102,10 @@ TEST_F(InputFocusTest, SettingTheSameObjectAgainChangesNothing)
 TEST_F(InputFocusTest, TheRegistryHoldsTheFocusedObjectUntilTheWindowGoes)
 {
     fields[0]->SetFocus(true);
-    EXPECT_EQ(fields[0]->AddRef(), 3); // the test's, the registry's, this one
-    fields[0]->Release();
+    EXPECT_EQ(References(*fields[0]), 2); // the test's and the registry's
     DestroyWindow(hwnd);
     EXPECT_EQ(fields[0]->log, "focus;blur;");
-    EXPECT_EQ(fields[0]->AddRef(), 2);
-    fields[0]->Release();
+    EXPECT_EQ(References(*fields[0]), 1);
 }
 
 TEST_F(InputFocusTest, ContainersKeepTheirOwnFocusedObjects)

@@ -41,13 +41,13 @@ protected:
     void SetUp() override
     {
         ContainerFixture::SetUp();
-        RootViewMgr::Instance().Register(root, container);
+        RootViewMgr::Instance().Register(root.get(), container);
         field = MakeField();
     }
     void TearDown() override
     {
         field = nullptr;
-        RootViewMgr::Instance().Unregister(root);
+        RootViewMgr::Instance().Unregister(root.get());
         ContainerFixture::TearDown();
     }
 

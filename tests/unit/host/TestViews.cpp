@@ -1,6 +1,7 @@
 #include "TestViews.h"
 
 #include <snGraphic.h>
+#include "References.h"
 
 namespace Sarnic::Test {
 
@@ -16,12 +17,11 @@ bool ColorBox::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t)
 
 ColorBox* AddBox(View& view, const SNRect& rect, uint32_t color)
 {
-    ColorBox* box = ColorBox::CreateInstance();
+    const RefPtr<ColorBox> box = MakeRef<ColorBox>();
     box->color = color;
-    view.AddChild(box);
+    view.AddChild(box.get());
     box->SetRect(rect, true);
-    box->Release(); // the view holds it
-    return box;
+    return box.get(); // the view holds it
 }
 
 } // namespace Sarnic::Test

@@ -1,5 +1,6 @@
 // The window container's window: creation, following the root view, closing and the last
 // message, size limits and the work-area guard.
+#include "References.h"
 #include "ContainerFixture.h"
 
 namespace Sarnic::Test {
@@ -106,28 +107,24 @@ TEST_F(WinContainerTest, TheRootViewFollowsTheWindowsMovesAndSizes)
 
 TEST_F(WinContainerTest, HoldsOneReferenceToItsRootViewUntilTheWindowIsDestroyed)
 {
-    EXPECT_EQ(root->AddRef(), 3); // the fixture's, the container's, this one
-    root->Release();
-    EXPECT_EQ(container->GetRootView(), root);
+    EXPECT_EQ(References(*root), 2); // the fixture's and the container's
+    EXPECT_EQ(container->GetRootView(), root.get());
     DestroyWindow(hwnd);
-    EXPECT_EQ(root->AddRef(), 2);
-    root->Release();
+    EXPECT_EQ(References(*root), 1);
     EXPECT_EQ(host.log, "destroyed;");
 }
 
 TEST_F(WinContainerTest, ReplacingTheRootViewStopsRepaintsOfTheOldOne)
 {
-    View* other = View::CreateInstance();
+    const RefPtr<View> other = MakeRef<View>();
     other->SetRect(SNRect(10, 10, 60, 50), false);
-    container->SetRootView(other);
-    EXPECT_EQ(root->AddRef(), 2);
-    root->Release();
+    container->SetRootView(other.get());
+    EXPECT_EQ(References(*root), 1);
     EXPECT_EQ(WindowRect().right, 60);
     SendMessageW(hwnd, WM_PAINT, 0, 0);
     root->Update();
     EXPECT_TRUE(WinContainerProbe::Dirty(*container).IsEmpty());
     container->SetRootView(nullptr);
-    other->Release();
 }
 
 TEST(WinContainerWithoutWindowTest, InvalidationsOfItsViewTouchNoOtherWindow)
@@ -137,15 +134,15 @@ TEST(WinContainerWithoutWindowTest, InvalidationsOfItsViewTouchNoOtherWindow)
     ASSERT_TRUE(other);
     ShowWindow(other, SW_SHOWNA);
     UpdateWindow(other);
-    View* view = View::CreateInstance();
+    const RefPtr<View> view = MakeRef<View>();
     view->SetRect(SNRect(0, 0, 40, 30), false);
     {
         WinContainer container; // Create was never called, or failed
-        container.SetRootView(view);
+        container.SetRootView(view.get());
         view->Update();
         EXPECT_FALSE(GetUpdateRect(other, nullptr, FALSE));
     }
-    EXPECT_EQ(view->Release(), 0);
+    EXPECT_EQ(References(*view), 1) << "the container let go of its view";
     DestroyWindow(other);
 }
 
@@ -191,8 +188,7 @@ TEST_F(WinContainerTest, DeletingTheContainerWithItsWindowOpenDestroysTheWindowQ
     delete container;
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(host.log, "");
-    EXPECT_EQ(root->AddRef(), 2);
-    root->Release();
+    EXPECT_EQ(References(*root), 1);
 }
 
 struct LimitCase {

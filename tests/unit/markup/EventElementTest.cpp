@@ -72,7 +72,7 @@ TEST_F(MarkupClickTest, SetEventReplacesTheMarkupBindingAndNilRemovesIt)
 {
     ReadObject read("<TestObject id=\"ok\"><Event><OnClick>got = 'markup'</OnClick></Event>"
                     "</TestObject>");
-    PushObject(state, read.object);
+    PushObject(state, read.object.get());
     lua_setglobal(state, "obj");
     Run("obj:SetEvent('OnClick', function(o, b) got = 'script ' .. o:GetID() .. ' ' .. b end)");
     Click(*read.object, 1);

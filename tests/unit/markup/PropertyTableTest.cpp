@@ -46,10 +46,9 @@ TEST(TypeFactoryTest, TheFirstRegistrationOfANameWins)
     factory.Register("Part", &BaseCreator<SecondPart, TestPart>::CreateAsBase);
     factory.Register(nullptr, &BaseCreator<SecondPart, TestPart>::CreateAsBase);
     factory.Register("Null", nullptr);
-    TestPart* part = factory.Create("Part");
-    ASSERT_NE(part, nullptr);
+    const RefPtr<TestPart> part = AdoptRef(factory.Create("Part"));
+    ASSERT_NE(part.get(), nullptr);
     EXPECT_TRUE(part->CheckType(FirstPart::TypeName));
-    part->Release();
     for (const char* name : {"part", "Null", "", "Part "})
         EXPECT_EQ(factory.Create(name), nullptr) << name;
     EXPECT_EQ(factory.Create(nullptr), nullptr);
@@ -88,18 +87,17 @@ TEST(PropertyTableTest, TypeSelectsTheClassAndTheReaderHandsOverTheTable)
     factory.Register("First", &BaseCreator<FirstPart, TestPart>::CreateAsBase);
 
     MarkupText controller("<Controller type=\"First\" id=\"c\" caption=\"Go\"/>");
-    TestPart* c = CreateFromType<ControllerSerializer>(controller.Root(), factory);
-    ASSERT_NE(c, nullptr);
+    const RefPtr<TestPart> c =
+        AdoptRef(CreateFromType<ControllerSerializer>(controller.Root(), factory));
+    ASSERT_NE(c.get(), nullptr);
     EXPECT_STREQ(c->GetID(), "c");
     EXPECT_EQ(c->received.NamedSize(), 2u);
     EXPECT_EQ(c->received.Find("caption").ToString(), "Go");
-    c->Release();
 
     MarkupText layout("<Layout type=\"First\" id=\"l\"/>");
-    TestPart* l = CreateFromType<LayoutSerializer>(layout.Root(), factory);
-    ASSERT_NE(l, nullptr);
+    const RefPtr<TestPart> l = AdoptRef(CreateFromType<LayoutSerializer>(layout.Root(), factory));
+    ASSERT_NE(l.get(), nullptr);
     EXPECT_EQ(l->received.Find("id").ToString(), "l");
-    l->Release();
 
     for (const char* markup : {"<Controller id=\"x\"/>", "<Controller type=\"Second\"/>",
                                "<Controller type=\"first\"/>", "<Layout type=\"\"/>"}) {

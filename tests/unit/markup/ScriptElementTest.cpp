@@ -19,10 +19,11 @@ protected:
     {
         capture.Take();
         ElementMarkup markup(text);
-        Script* script = ScriptSerialiszer::CreateFromTag(markup.Name(), markup.Root());
-        EXPECT_NE(script, nullptr) << text;
-        if (script)
-            script->Release();
+        {
+            const RefPtr<Script> script =
+                AdoptRef(ScriptSerialiszer::CreateFromTag(markup.Name(), markup.Root()));
+            EXPECT_NE(script.get(), nullptr) << text;
+        }
         return capture.Take();
     }
 };

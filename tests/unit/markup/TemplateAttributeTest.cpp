@@ -19,8 +19,9 @@ TEST_F(TemplateAttributeTest, TheTemplateIsReadFirstAndTheViewRefinesIt)
                   <View id="title" size="10,10"/><View id="body" size="1,1"/>
                 </Template>)");
 
-    View* plain = ReadView(R"(<View template="card"><View id="title" size="20,5"/></View>)");
-    ASSERT_NE(plain, nullptr);
+    const RefPtr<View> plain =
+        ReadView(R"(<View template="card"><View id="title" size="20,5"/></View>)");
+    ASSERT_NE(plain.get(), nullptr);
     // No id of its own: the template's stays.
     EXPECT_STREQ(plain->GetID(), "card");
     EXPECT_EQ(plain->GetSize(), SNSize(40, 30));
@@ -30,12 +31,10 @@ TEST_F(TemplateAttributeTest, TheTemplateIsReadFirstAndTheViewRefinesIt)
     EXPECT_EQ(plain->GetChildView("title")->GetSize(), SNSize(20, 5));
     EXPECT_EQ(plain->GetLastChild(), plain->GetChildView("body"));
 
-    View* own = ReadView(R"(<View id="mine" template="card" visible="true"/>)");
-    ASSERT_NE(own, nullptr);
+    const RefPtr<View> own = ReadView(R"(<View id="mine" template="card" visible="true"/>)");
+    ASSERT_NE(own.get(), nullptr);
     EXPECT_STREQ(own->GetID(), "mine");
     EXPECT_TRUE(own->GetVisible());
-    plain->Release();
-    own->Release();
 }
 
 TEST_F(TemplateAttributeTest, ANameThatIsNoTemplateIsTheMarkupFileAtThatPath)
@@ -46,20 +45,19 @@ TEST_F(TemplateAttributeTest, ANameThatIsNoTemplateIsTheMarkupFileAtThatPath)
         const std::string file = dir.Write(std::string(root) + ".xml",
                                            "<" + std::string(root) +
                                                R"( size="8,4"><View id="x"/></)" + root + ">");
-        View* fromFile = ReadView("<View template=\"" + file + "\"/>");
-        ASSERT_NE(fromFile, nullptr) << root;
+        const RefPtr<View> fromFile = ReadView("<View template=\"" + file + "\"/>");
+        ASSERT_NE(fromFile.get(), nullptr) << root;
         EXPECT_EQ(fromFile->GetSize(), SNSize(8, 4)) << root;
         EXPECT_NE(fromFile->GetChildView("x"), nullptr) << root;
-        fromFile->Release();
     }
 
     // No such file: as if no template had been named, with one message.
     capture.Take();
-    View* plain = ReadView("<View size=\"1,2\" template=\"" + dir.Utf8("missing.xml") + "\"/>");
-    ASSERT_NE(plain, nullptr);
+    const RefPtr<View> plain =
+        ReadView("<View size=\"1,2\" template=\"" + dir.Utf8("missing.xml") + "\"/>");
+    ASSERT_NE(plain.get(), nullptr);
     EXPECT_EQ(plain->GetSize(), SNSize(1, 2));
     EXPECT_EQ(plain->GetFirstChild(), nullptr);
-    plain->Release();
     const std::vector<std::string> messages = capture.Take();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("is neither a registered template nor a markup file"),
@@ -82,15 +80,14 @@ TEST_P(TemplateCycleTest, IsRefusedWithOneMessageAndReadingGoesOn)
     for (const std::string& text : GetParam().templates)
         Register(text);
     capture.Take();
-    View* view = ReadView(GetParam().view);
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = ReadView(GetParam().view);
+    ASSERT_NE(view.get(), nullptr);
     const std::vector<std::string> messages = capture.Take();
     EXPECT_EQ(CycleMessages(messages), 1) << testing::PrintToString(messages);
     EXPECT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
     // The attribute after the refused template and the view's own child were read.
     EXPECT_EQ(view->GetSize(), SNSize(6, 6));
     EXPECT_NE(view->GetChildView("own"), nullptr);
-    view->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,25 +119,23 @@ TEST_F(TemplateAttributeTest, AFileThatNamesItselfIsRefusedOnce)
     const std::string path = dir.Utf8("self.xml");
     dir.Write("self.xml", "<View size=\"6,6\" template=\"" + path + "\"><View id=\"inner\"/></View>");
     capture.Take();
-    View* view = ReadView("<View template=\"" + path + "\"/>");
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = ReadView("<View template=\"" + path + "\"/>");
+    ASSERT_NE(view.get(), nullptr);
     EXPECT_EQ(CycleMessages(capture.Take()), 1);
     EXPECT_EQ(view->GetSize(), SNSize(6, 6));
     EXPECT_NE(view->GetChildView("inner"), nullptr);
-    view->Release();
 }
 
 TEST_F(TemplateAttributeTest, AViewMadeFromATemplateRefusesItInsideItself)
 {
     Template* row = Register(R"(<Template id="row" size="6,6"><View id="cell" template="row"/></Template>)");
     capture.Take();
-    View* view = row->CreateView("r");
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = AdoptRef(row->CreateView("r"));
+    ASSERT_NE(view.get(), nullptr);
     EXPECT_EQ(CycleMessages(capture.Take()), 1);
     View* cell = view->GetChildView("cell");
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetFirstChild(), nullptr);
-    view->Release();
 }
 
 TEST_F(TemplateAttributeTest, ATemplateUsedTwiceSideBySideIsNoCycle)
@@ -148,12 +143,11 @@ TEST_F(TemplateAttributeTest, ATemplateUsedTwiceSideBySideIsNoCycle)
     Register(R"(<Template id="cell" size="3,3"/>)");
     Register(R"(<Template id="pair" size="6,3"><View id="l" template="cell"/><View id="r" template="cell"/></Template>)");
     capture.Take();
-    View* view = ReadView(R"(<View template="pair"/>)");
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = ReadView(R"(<View template="pair"/>)");
+    ASSERT_NE(view.get(), nullptr);
     EXPECT_TRUE(capture.Take().empty());
     ASSERT_NE(view->GetChildView("r"), nullptr);
     EXPECT_EQ(view->GetChildView("r")->GetSize(), SNSize(3, 3));
-    view->Release();
 }
 
 } // namespace

@@ -16,64 +16,57 @@ class TemplateClassTest : public Test::TemplateTest {};
 
 TEST_F(TemplateClassTest, InlineMarkupIsTheTemplateElementWithItsAttributesAndChildren)
 {
-    Template* templ = ReadTemplate(R"(<Template id="box" size="30,20"><View id="inner"/></Template>)");
-    ASSERT_NE(templ, nullptr);
+    const RefPtr<Template> templ =
+        ReadTemplate(R"(<Template id="box" size="30,20"><View id="inner"/></Template>)");
+    ASSERT_NE(templ.get(), nullptr);
     EXPECT_STREQ(templ->GetID(), "box");
     EXPECT_STREQ(snGetOrvixTagName(templ->GetTag()), "Template");
 
-    View* named = templ->CreateView("row");
-    View* unnamed = templ->CreateView(nullptr);
-    ASSERT_NE(named, nullptr);
-    ASSERT_NE(unnamed, nullptr);
+    const RefPtr<View> named = AdoptRef(templ->CreateView("row"));
+    const RefPtr<View> unnamed = AdoptRef(templ->CreateView(nullptr));
+    ASSERT_NE(named.get(), nullptr);
+    ASSERT_NE(unnamed.get(), nullptr);
     EXPECT_STREQ(named->GetID(), "row");
     EXPECT_STREQ(unnamed->GetID(), "");
     EXPECT_EQ(named->GetSize(), SNSize(30, 20));
     EXPECT_NE(named->GetChildView("inner"), nullptr);
     // Each view is a new one with its own parts.
     EXPECT_NE(named->GetChildView("inner"), unnamed->GetChildView("inner"));
-    named->Release();
-    unnamed->Release();
-    templ->Release();
 }
 
 TEST_F(TemplateClassTest, SrcMarkupLoadsOnFirstUseOnceAndTheElementContentIsNotKept)
 {
     SnTest::TempDir dir;
     const std::string path = dir.Write("row.xml", R"(<View size="7,9"/>)");
-    Template* templ = ReadTemplate("<Template id=\"row\" size=\"1,1\" src=\"" + path +
+    const RefPtr<Template> templ = ReadTemplate("<Template id=\"row\" size=\"1,1\" src=\"" + path +
                                    "\"><View id=\"ignored\"/></Template>");
-    ASSERT_NE(templ, nullptr);
+    ASSERT_NE(templ.get(), nullptr);
     EXPECT_EQ(templ->GetSrc(), path);
 
-    View* first = templ->CreateView("a");
-    ASSERT_NE(first, nullptr);
+    const RefPtr<View> first = AdoptRef(templ->CreateView("a"));
+    ASSERT_NE(first.get(), nullptr);
     EXPECT_EQ(first->GetSize(), SNSize(7, 9));
     EXPECT_EQ(first->GetFirstChild(), nullptr);
     // The document was read once: the template no longer needs the file.
     std::filesystem::remove(dir.Path("row.xml"));
-    View* second = templ->CreateView("b");
-    ASSERT_NE(second, nullptr);
+    const RefPtr<View> second = AdoptRef(templ->CreateView("b"));
+    ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(second->GetSize(), SNSize(7, 9));
-    first->Release();
-    second->Release();
-    templ->Release();
 }
 
 TEST_F(TemplateClassTest, AFailedLoadMakesNoViewAndIsTriedAgain)
 {
     SnTest::TempDir dir;
-    Template* templ =
+    const RefPtr<Template> templ =
         ReadTemplate("<Template id=\"late\" src=\"" + dir.Utf8("late.xml") + "\"/>");
-    ASSERT_NE(templ, nullptr);
+    ASSERT_NE(templ.get(), nullptr);
     EXPECT_EQ(templ->CreateView("x"), nullptr);
     EXPECT_EQ(templ->GetTag(), nullptr);
 
     dir.Write("late.xml", R"(<View size="2,3"/>)");
-    View* view = templ->CreateView("x");
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = AdoptRef(templ->CreateView("x"));
+    ASSERT_NE(view.get(), nullptr);
     EXPECT_EQ(view->GetSize(), SNSize(2, 3));
-    view->Release();
-    templ->Release();
 }
 
 TEST_F(TemplateClassTest, TheRegistryHoldsOneReferenceAndTheLaterTemplateOfAnIdWins)
@@ -111,31 +104,26 @@ TEST_F(TemplateClassTest, OnlyATemplateElementMakesATemplate)
 
 TEST_F(TemplateClassTest, AViewKeepsItsOwnTemplatesOutsideTheRegistry)
 {
-    View* view = ReadView(R"(<View><Template id="item" size="4,4"/></View>)");
-    ASSERT_NE(view, nullptr);
+    const RefPtr<View> view = ReadView(R"(<View><Template id="item" size="4,4"/></View>)");
+    ASSERT_NE(view.get(), nullptr);
     auto* templ = dynamic_cast<Template*>(view->GetTemplate("item"));
     ASSERT_NE(templ, nullptr);
     EXPECT_EQ(TemplateMgr::Instance().Find("item"), nullptr);
     // Its children are not views of the view: the markup is kept for later.
     EXPECT_EQ(view->GetFirstChild(), nullptr);
-    View* item = templ->CreateView("i");
-    ASSERT_NE(item, nullptr);
+    const RefPtr<View> item = AdoptRef(templ->CreateView("i"));
+    ASSERT_NE(item.get(), nullptr);
     EXPECT_EQ(item->GetSize(), SNSize(4, 4));
-    item->Release();
-    view->Release();
 }
 
 TEST_F(TemplateClassTest, AScriptInsideATemplateRunsOnceForEveryView)
 {
-    Template* templ = ReadTemplate(
+    const RefPtr<Template> templ = ReadTemplate(
         "<Template><Script>templateViews = (templateViews or 0) + 1</Script></Template>");
-    ASSERT_NE(templ, nullptr);
-    View* a = templ->CreateView("a");
-    View* b = templ->CreateView("b");
+    ASSERT_NE(templ.get(), nullptr);
+    const RefPtr<View> a = AdoptRef(templ->CreateView("a"));
+    const RefPtr<View> b = AdoptRef(templ->CreateView("b"));
     EXPECT_EQ(Eval("templateViews").ToInteger(), 2);
-    a->Release();
-    b->Release();
-    templ->Release();
     Run("templateViews = nil");
 }
 
@@ -147,18 +135,18 @@ protected:
     {
         TemplateTest::SetUp();
         view = ReadView(R"(<View><Template id="item" size="5,6"/></View>)");
-        ASSERT_NE(view, nullptr);
-        PushObject(state, view);
+        ASSERT_NE(view.get(), nullptr);
+        PushObject(state, view.get());
         lua_setglobal(state, "holder");
     }
     void TearDown() override
     {
         Run("holder = nil made = nil");
-        view->Release();
+        view.Reset();
         TemplateTest::TearDown();
     }
 
-    View* view = nullptr;
+    RefPtr<View> view;
 };
 
 TEST_F(TemplateScriptTest, CreateViewMakesAViewThatLivesWithItsScriptObject)

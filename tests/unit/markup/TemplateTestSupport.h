@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementMarkup.h"
+#include "References.h"
 #include "ScriptTest.h"
 #include "TemplateMgrTestAccess.h"
 #include "markup/ScriptElement.h"
@@ -33,29 +34,27 @@ protected:
         TemplateMgrTestAccess::Clear();
     }
 
-    // A template read from a "Template" element; the caller releases it.
-    static Template* ReadTemplate(const std::string& text)
+    // A template read from a "Template" element, held by the caller.
+    static RefPtr<Template> ReadTemplate(const std::string& text)
     {
         ElementMarkup markup(text);
-        return TemplateSerializer::CreateFromTag(markup.Name(), markup.Root());
+        return AdoptRef(TemplateSerializer::CreateFromTag(markup.Name(), markup.Root()));
     }
 
     // Registers the template as a resource does: the registry keeps the only reference.
     static Template* Register(const std::string& text)
     {
-        Template* templ = ReadTemplate(text);
-        TemplateMgr::Instance().Register(templ);
-        if (templ)
-            templ->Release();
-        return templ;
+        const RefPtr<Template> templ = ReadTemplate(text);
+        TemplateMgr::Instance().Register(templ.get());
+        return templ.get();
     }
 
-    // A view read from a "View" element; the caller releases it.
-    static View* ReadView(const std::string& text)
+    // A view read from a "View" element, held by the caller.
+    static RefPtr<View> ReadView(const std::string& text)
     {
         ElementMarkup markup(text);
-        return ViewSerializer::CreateFromTag(markup.Name(), markup.Root(),
-                                             CreateViewCallback(nullptr));
+        return AdoptRef(ViewSerializer::CreateFromTag(markup.Name(), markup.Root(),
+                                                      CreateViewCallback(nullptr)));
     }
 
     // The messages that speak of a template cycle.

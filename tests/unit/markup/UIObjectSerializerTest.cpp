@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "DebugCapture.h"
 #include "MarkupText.h"
 #include "markup/EventElement.h"
@@ -12,6 +13,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::DebugCapture;
 using Test::EventLog;
 using Test::MarkupText;
@@ -25,10 +27,10 @@ TEST(UIObjectSerializerTest, ReadsEveryAttributeWithoutNotifying)
     MarkupText markup("<TestObject id=\"a\" size=\"10,20\" margin=\"1,2,3,4\" anchors=\"5\""
                       " blendValue=\"300\" visible=\"false\" enable=\"false\""
                       " transparent=\"true\"/>");
-    TestObject* o = TestObject::CreateInstance();
+    const RefPtr<TestObject> o = MakeRef<TestObject>();
     {
         EventLog log(*o);
-        ASSERT_EQ(TestObjectSerializer::ReadInto(o, markup.Root()), o);
+        ASSERT_EQ(TestObjectSerializer::ReadInto(o.get(), markup.Root()), o.get());
         EXPECT_EQ(log.Take(), "");
     }
     EXPECT_STREQ(o->GetID(), "a");
@@ -40,7 +42,6 @@ TEST(UIObjectSerializerTest, ReadsEveryAttributeWithoutNotifying)
     EXPECT_FALSE(o->GetVisible());
     EXPECT_FALSE(o->GetEnable());
     EXPECT_TRUE(o->GetTransparent());
-    o->Release();
 }
 
 // Markup that is wrong in every way it can be: texts that do not parse, missing numbers,
@@ -99,17 +100,15 @@ TEST(UIObjectSerializerTest, CreatesOnlyForTheExactElementName)
         EXPECT_EQ(TestObjectSerializer::CreateFromTag(name, markup.Root()), nullptr) << name;
     }
     EXPECT_EQ(TestObjectSerializer::CreateFromTag(nullptr, markup.Root()), nullptr);
-    TestObject* o = TestObjectSerializer::CreateFromTag("TestObject", markup.Root());
-    ASSERT_NE(o, nullptr);
+    const auto o = AdoptRef(TestObjectSerializer::CreateFromTag("TestObject", markup.Root()));
+    ASSERT_NE(o.get(), nullptr);
     EXPECT_STREQ(o->GetID(), "t");
-    o->Release();
 
     // ReadInto reads only into an object of exactly the reader's class
-    TestContainer* other = TestContainer::CreateInstance();
-    EXPECT_EQ(TestObjectSerializer::ReadInto(other, markup.Root()), nullptr);
+    const RefPtr<TestContainer> other = MakeRef<TestContainer>();
+    EXPECT_EQ(TestObjectSerializer::ReadInto(other.get(), markup.Root()), nullptr);
     EXPECT_STREQ(other->GetID(), "");
     EXPECT_EQ(TestObjectSerializer::ReadInto(nullptr, markup.Root()), nullptr);
-    other->Release();
 }
 
 TEST(UIObjectSerializerTest, EventElementsBindEachHandlerByNameOrCode)

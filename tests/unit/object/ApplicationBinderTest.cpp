@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTest.h"
+#include "core/RefPtr.h"
 #include "object/Object.h"
 
 namespace Sarnic {
@@ -33,7 +34,7 @@ class ApplicationBinderTest : public Test::ScriptTest {
 protected:
     void TearDown() override
     {
-        app->Release();
+        app.Reset();
         Run("got = nil");
         ScriptTest::TearDown();
     }
@@ -47,7 +48,7 @@ protected:
 
     // The sender argument is not used by the binder: it pushes its owner. (No application
     // class exists in this layer to be the sender.)
-    TestApplication* app = new TestApplication();
+    RefPtr<TestApplication> app = AdoptRef(new TestApplication());
 };
 
 TEST_F(ApplicationBinderTest, HandlersGetTheApplicationAsNilAndTheCommandText)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "HoverCount.h"
 #include "VisualTestObjects.h"
 
@@ -11,6 +12,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::ExpectOneHoverAfterEnter;
 using Test::TestObject;
 
@@ -25,9 +27,8 @@ TEST_F(HoverDelayAttachTest, TheAttachedDelayFiresHoverOnceAndIsMadeOnce)
     HoverDelay::AttachToTracker();
     EXPECT_EQ(Object::LiveCount(), live);
 
-    TestObject* object = TestObject::CreateInstance();
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
     ExpectOneHoverAfterEnter(*object);
-    object->Release();
 }
 
 } // namespace

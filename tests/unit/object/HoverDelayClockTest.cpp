@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "HoverCount.h"
 #include "VisualTestObjects.h"
 #include "platform/posix/Loop.h"
@@ -11,6 +12,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::HoverCount;
 using Test::TestObject;
 
@@ -19,22 +21,18 @@ protected:
     void SetUp() override
     {
         HoverTracker::Instance().SetTimer(&delay);
-        a = TestObject::CreateInstance();
-        b = TestObject::CreateInstance();
     }
     void TearDown() override
     {
         a->DispatchMouseLeave();
         b->DispatchMouseLeave();
         HoverTracker::Instance().SetTimer(nullptr);
-        a->Release();
-        b->Release();
     }
     void Advance(uint32_t ms) { Platform::Loop::Instance().AdvanceClock(ms); }
 
     HoverDelay delay;
-    TestObject* a = nullptr;
-    TestObject* b = nullptr;
+    const RefPtr<TestObject> a = MakeRef<TestObject>();
+    const RefPtr<TestObject> b = MakeRef<TestObject>();
 };
 
 TEST_F(HoverDelayClockTest, HoverFiresTwoHundredMillisecondsAfterEnterAndOnlyOnce)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "HoverCount.h"
 #include "VisualTestObjects.h"
 
@@ -11,6 +12,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::ExpectOneHoverAfterEnter;
 using Test::HoverCount;
 using Test::Metronome;
@@ -32,14 +34,13 @@ protected:
 
 TEST_F(HoverDelayTest, HoverComesOnceAfterEnter)
 {
-    TestObject* object = TestObject::CreateInstance();
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
     ExpectOneHoverAfterEnter(*object);
-    object->Release();
 }
 
 TEST_F(HoverDelayTest, ALeaveBeforeTheDelayCancelsTheHover)
 {
-    TestObject* object = TestObject::CreateInstance();
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
     {
         HoverCount count(*object);
         object->DispatchMouseEnter();
@@ -52,7 +53,6 @@ TEST_F(HoverDelayTest, ALeaveBeforeTheDelayCancelsTheHover)
         ASSERT_TRUE(RunLoopUntil([&] { return count.hovers == 1; }));
         object->DispatchMouseLeave();
     }
-    object->Release();
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
 namespace {
 
 using Test::EventLog;
+using Test::MakeRef;
 using Test::TestContainer;
 using Test::TestObject;
 
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(HoverTrackerTest, HoverFiresOnceAfterEnter)
 {
-    TestObject* o = TestObject::CreateInstance();
+    const RefPtr<TestObject> o = MakeRef<TestObject>();
     {
         EventLog log(*o);
         o->DispatchMouseEnter();
@@ -61,54 +63,49 @@ TEST_F(HoverTrackerTest, HoverFiresOnceAfterEnter)
         o->DispatchMouseLeave();
         EXPECT_EQ(log.Take(), "leave;");
     }
-    o->Release();
 }
 
 TEST_F(HoverTrackerTest, ALeaveBeforeTheDelayCancelsHover)
 {
-    TestObject* o = TestObject::CreateInstance();
-    {
-        EventLog log(*o);
-        o->DispatchMouseEnter();
-        o->DispatchMouseLeave();
-        EXPECT_FALSE(timer.running);
-        timer.Elapse();
-        EXPECT_EQ(log.Take(), "enter;leave;");
-    }
-    o->Release();
+    const RefPtr<TestObject> o = MakeRef<TestObject>();
+    EventLog log(*o);
+    o->DispatchMouseEnter();
+    o->DispatchMouseLeave();
+    EXPECT_FALSE(timer.running);
+    timer.Elapse();
+    EXPECT_EQ(log.Take(), "enter;leave;");
 }
 
 TEST_F(HoverTrackerTest, TheTrackerHoldsTheObjectUnderTheMouse)
 {
     const int32_t live = Object::LiveCount();
-    TestObject* a = TestObject::CreateInstance();
-    TestObject* b = TestObject::CreateInstance();
+    RefPtr<TestObject> a = MakeRef<TestObject>();
+    RefPtr<TestObject> b = MakeRef<TestObject>();
     a->DispatchMouseEnter();
-    a->Release(); // the tracker's reference keeps it
+    a.Reset(); // the tracker's reference keeps it
     EXPECT_EQ(Object::LiveCount(), live + 2);
     b->DispatchMouseEnter(); // a is let go, the delay restarts for b
     EXPECT_EQ(Object::LiveCount(), live + 1);
-    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b);
+    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b.get());
     EXPECT_EQ(timer.starts, 2);
     // a leave of another object changes nothing
-    TestObject* c = TestObject::CreateInstance();
-    c->DispatchMouseLeave();
+    MakeRef<TestObject>()->DispatchMouseLeave();
     EXPECT_TRUE(timer.running);
-    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b);
-    c->Release();
+    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b.get());
     // entering the held object again restarts the delay
     b->DispatchMouseEnter();
     EXPECT_EQ(timer.starts, 3);
-    b->Release();
-    b->DispatchMouseLeave(); // the last reference goes with the leave
+    TestObject* const held = b.get();
+    b.Reset();
+    held->DispatchMouseLeave(); // the last reference goes with the leave
     EXPECT_EQ(Object::LiveCount(), live);
 }
 
 TEST_F(HoverTrackerTest, HoverUnderADisabledParentRunsOnlyTheHook)
 {
-    TestContainer* parent = TestContainer::CreateInstance();
-    TestObject* o = TestObject::CreateInstance();
-    parent->Append(o);
+    const RefPtr<TestContainer> parent = MakeRef<TestContainer>();
+    const RefPtr<TestObject> o = MakeRef<TestObject>();
+    parent->Append(o.get());
     parent->SetEnable(false);
     {
         EventLog log(*o);
@@ -118,8 +115,6 @@ TEST_F(HoverTrackerTest, HoverUnderADisabledParentRunsOnlyTheHook)
         EXPECT_EQ(log.Take(), "");
         EXPECT_EQ(o->notifyHooks, 3);
     }
-    o->Release();
-    parent->Release();
 }
 
 } // namespace

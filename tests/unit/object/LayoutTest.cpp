@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "References.h"
 #include "ViewTestSupport.h"
 #include "object/ListLayout.h"
 #include "object/NormalLayout.h"
@@ -80,10 +81,9 @@ TEST_F(LayoutTest, TheListStacksChildrenHiddenOnesIncluded)
     list->Relayout();
     EXPECT_EQ(heights[2]->GetRect(), SNRect(0, 25, 100, 55));
     // A new item is stacked at once.
-    TestObject* added = TestObject::CreateInstance();
+    const RefPtr<TestObject> added = MakeRef<TestObject>();
     added->SetSize(SNSize(3, 5), false);
-    list->AddChild(added);
-    added->Release();
+    list->AddChild(added.get());
     EXPECT_EQ(added->GetRect(), SNRect(0, 55, 100, 60));
 }
 

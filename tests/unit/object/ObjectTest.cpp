@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTest.h"
+#include "References.h"
 #include "TestObjects.h"
 #include "object/Creator.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 using Test::Probe;
 using Test::ProbeBase;
-using Test::ProbeHolder;
+using Test::MakeRef;
+using Test::References;
 using Test::RegisterTestClasses;
 
 // Counts its destructions so a test sees exactly when the last reference went.
@@ -65,7 +67,7 @@ TEST(ObjectTest, CheckTypeComparesTheConstantNotTheText)
     object->Release();
 
     // A derived class is not its base class for this test.
-    ProbeHolder probe;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
     EXPECT_TRUE(probe->CheckType(Probe::TypeName));
     EXPECT_FALSE(probe->CheckType(ProbeBase::TypeName));
 }
@@ -118,7 +120,7 @@ protected:
     {
         ScriptTest::SetUp();
         RegisterTestClasses();
-        PushObject(state, probe.probe);
+        PushObject(state, probe.get());
         lua_setglobal(state, "obj");
     }
     void TearDown() override
@@ -126,7 +128,7 @@ protected:
         Run("obj = nil");
         ScriptTest::TearDown();
     }
-    ProbeHolder probe;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
 };
 
 TEST_F(ObjectScriptTest, MethodsOfTheObjectClass)
@@ -155,13 +157,11 @@ TEST_F(ObjectScriptTest, MethodsOfTheObjectClass)
 
 TEST_F(ObjectScriptTest, CollectorMethodGivesTheReferenceBackOnce)
 {
-    // One reference for the holder, one for the script object.
-    EXPECT_EQ(probe->AddRef(), 3);
-    probe->Release();
+    // One reference for the test, one for the script object.
+    EXPECT_EQ(References(*probe), 2);
     EXPECT_EQ(Run("getmetatable(obj).__gc(obj) getmetatable(obj).__gc(obj)"),
               std::vector<std::string>{});
-    EXPECT_EQ(probe->AddRef(), 2);
-    probe->Release();
+    EXPECT_EQ(References(*probe), 1);
     // The script object no longer leads to the engine object.
     EXPECT_EQ(Run("obj:GetID()"),
               std::vector<std::string>{

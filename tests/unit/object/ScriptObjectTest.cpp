@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTest.h"
+#include "References.h"
 #include "TestObjects.h"
 
 namespace Sarnic {
@@ -13,7 +14,8 @@ namespace {
 
 using Test::Probe;
 using Test::ProbeBase;
-using Test::ProbeHolder;
+using Test::MakeRef;
+using Test::References;
 using Test::RegisterTestClasses;
 using Test::Unscripted;
 
@@ -76,13 +78,6 @@ protected:
         RegisterTestClasses();
         ScriptModule(state, nullptr).Register(DefLua("SelfType", &ReportSelfType));
     }
-    // The references a test holds (AddRef answers the count after its own).
-    static int32_t References(Object* object)
-    {
-        const int32_t count = object->AddRef() - 1;
-        object->Release();
-        return count;
-    }
 };
 
 TEST_F(ScriptObjectTest, PushObjectPushesOneValueInEveryCase)
@@ -90,14 +85,14 @@ TEST_F(ScriptObjectTest, PushObjectPushesOneValueInEveryCase)
     Unscripted unscripted;
     Unscripted empty(Unscripted::EmptyTypeName);
     Unscripted noName(nullptr);
-    ProbeHolder probe;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
     struct Case {
         const Object* object;
         bool pushed;
     };
     const Case cases[] = {
         {nullptr, false}, {&unscripted, false}, {&empty, false}, {&noName, false},
-        {probe.probe, true},
+        {probe.get(), true},
     };
     for (const Case& c : cases) {
         const int top = Top();
@@ -107,7 +102,7 @@ TEST_F(ScriptObjectTest, PushObjectPushesOneValueInEveryCase)
         EXPECT_EQ(lua_isnil(state, -1) != 0, !c.pushed);
         lua_pop(state, 1);
     }
-    EXPECT_EQ(References(&unscripted), 1);
+    EXPECT_EQ(References(unscripted), 1);
 }
 
 TEST_F(ScriptObjectTest, AScriptCannotLendAClassTableToAnotherType)
@@ -124,45 +119,45 @@ TEST_F(ScriptObjectTest, AScriptCannotLendAClassTableToAnotherType)
         lua_pop(state, 1);
     }
     Run("local reg = debug.getregistry() reg[''] = nil reg['Unscripted'] = nil");
-    EXPECT_EQ(References(&unscripted), 1);
+    EXPECT_EQ(References(unscripted), 1);
 }
 
 TEST_F(ScriptObjectTest, EveryPushIsANewScriptObjectWithItsOwnReference)
 {
-    ProbeHolder probe;
-    PushObject(state, probe.probe);
-    PushObject(state, probe.probe);
+    const RefPtr<Probe> probe = MakeRef<Probe>();
+    PushObject(state, probe.get());
+    PushObject(state, probe.get());
     EXPECT_FALSE(lua_rawequal(state, -1, -2));
     EXPECT_FALSE(lua_equal(state, -1, -2));
-    EXPECT_EQ(References(probe.probe), 3);
+    EXPECT_EQ(References(*probe), 3);
     lua_pop(state, 2);
     lua_gc(state, LUA_GCCOLLECT, 0);
-    EXPECT_EQ(References(probe.probe), 1);
-    EXPECT_TRUE(PushObject(probe.probe)); // on the engine's state
+    EXPECT_EQ(References(*probe), 1);
+    EXPECT_TRUE(PushObject(probe.get())); // on the engine's state
     lua_pop(state, 1);
 }
 
 TEST_F(ScriptObjectTest, OnlyLiveScriptObjectsLeadToEngineObjects)
 {
-    ProbeHolder probe;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
     const int top = Top();
     lua_pushinteger(state, 1);
     lua_newtable(state);
-    lua_pushlightuserdata(state, probe.probe);
+    lua_pushlightuserdata(state, probe.get());
     lua_getglobal(state, "newproxy");
     lua_call(state, 0, 1);
     lua_newuserdata(state, sizeof(ScriptObjectBlock)); // the right size, not ours
     for (int i = top + 1; i <= top + 5; ++i)
         EXPECT_EQ(ToEngineObject(state, i), nullptr) << i;
-    PushObject(state, probe.probe);
-    EXPECT_EQ(ToEngineObject(state, -1), probe.probe);
+    PushObject(state, probe.get());
+    EXPECT_EQ(ToEngineObject(state, -1), probe.get());
     lua_settop(state, top);
 }
 
 TEST_F(ScriptObjectTest, GetSelfRaisesTheArgumentErrorForAnythingElse)
 {
-    ProbeHolder probe;
-    PushObject(state, probe.probe);
+    const RefPtr<Probe> probe = MakeRef<Probe>();
+    PushObject(state, probe.get());
     lua_setglobal(state, "gs");
     struct Case {
         const char* code;
@@ -184,8 +179,8 @@ TEST_F(ScriptObjectTest, GetSelfRaisesTheArgumentErrorForAnythingElse)
 
 TEST_F(ScriptObjectTest, ObjectPushedThroughABasePointerGetsItsOwnClass)
 {
-    ProbeHolder probe;
-    const ProbeBase* base = probe.probe;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
+    const ProbeBase* base = probe.get();
     PushObject(state, base);
     lua_getfield(state, -1, "GetInt");
     EXPECT_TRUE(lua_isfunction(state, -1));
@@ -198,11 +193,11 @@ TEST_F(ScriptObjectTest, MethodOutlivesTheScriptDroppingItsObject)
 {
     RegisterScriptClass(Relay::TypeName, &Relay::RegisterMethods);
     for (const char* method : {"Fire", "ReadName", "FireWrapped"}) {
-        Relay* relay = Relay::CreateInstance();
+        RefPtr<Relay> relay = MakeRef<Relay>();
         relay->SetID("relay");
-        PushObject(state, relay);
+        PushObject(state, relay.get());
         lua_setglobal(state, "r");
-        relay->Release(); // the script object's reference is the only one
+        relay.Reset(); // the script object's reference is the only one
         Relay::destroyedWhileFiring = 0;
         EXPECT_EQ(Run(std::string("local gc = getmetatable(r).__gc\n"
                                   "r:Keep(function() gc(r) end)\n"

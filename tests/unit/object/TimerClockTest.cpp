@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "platform/posix/Loop.h"
 
 // Timers on the loop's manual clock: every tick at its exact time.
@@ -12,25 +13,21 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 // A timer whose ticks are logged as "<name>@<ms since the test began>".
 class LoggedTimer : public Subscriber {
 public:
     LoggedTimer(std::vector<std::string>& log, const char* name, uint64_t origin)
-        : timer(Creator<Timer>::CreateInstance()), log_(log), name_(name), origin_(origin)
+        : timer(MakeRef<Timer>()), log_(log), name_(name), origin_(origin)
     {
         timer->OnTick.Add(MakeDelegate(this, &LoggedTimer::OnTick));
-    }
-    ~LoggedTimer()
-    {
-        if (timer)
-            timer->Release();
     }
     LoggedTimer(const LoggedTimer&) = delete;
     LoggedTimer& operator=(const LoggedTimer&) = delete;
 
-    Timer* operator->() const { return timer; }
+    Timer* operator->() const { return timer.get(); }
 
-    Timer* timer;
+    RefPtr<Timer> timer;
 
 private:
     void OnTick(const Object*)
@@ -132,8 +129,7 @@ TEST_F(TimerClockTest, TwoTimersTickAtTheirOwnTimesInTimeOrder)
     Advance(150);
     EXPECT_EQ(Take(), (Log{"a@30", "b@50", "a@60", "a@90", "b@100", "a@120", "a@150", "b@150"}));
 
-    a.timer->Release();
-    a.timer = nullptr;
+    a.timer.Reset();
     Advance(100);
     EXPECT_EQ(Take(), (Log{"b@200", "b@250"}));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "TickCounters.h"
 
 // Timers as engine code uses them, on both systems: states, ticks through the thread's
@@ -11,29 +12,14 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::Metronome;
 using Test::RunLoopUntil;
 using Test::TickCounter;
 
-// A timer held by the test with its creation reference.
-struct TimerHolder {
-    TimerHolder() : timer(Creator<Timer>::CreateInstance()) {}
-    ~TimerHolder()
-    {
-        if (timer)
-            timer->Release();
-    }
-    TimerHolder(const TimerHolder&) = delete;
-    TimerHolder& operator=(const TimerHolder&) = delete;
-    Timer* operator->() const { return timer; }
-    Timer& operator*() const { return *timer; }
-
-    Timer* timer;
-};
-
 TEST(TimerTest, ANewTimerWaitsASecondAndStaysSilentUntilStart)
 {
-    TimerHolder timer;
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     EXPECT_EQ(timer->GetInterval(), 1000u);
     EXPECT_FALSE(timer->IsRunning());
     EXPECT_STREQ(timer->GetType(), "Timer");
@@ -46,12 +32,12 @@ TEST(TimerTest, ANewTimerWaitsASecondAndStaysSilentUntilStart)
 
     timer->Start();
     ASSERT_TRUE(counter.RunTicks(2));
-    EXPECT_EQ(counter.sender, timer.timer);
+    EXPECT_EQ(counter.sender, timer.get());
 }
 
 TEST(TimerTest, StartStopAndIntervalChangeTheStateOnlyWhereTheyShould)
 {
-    TimerHolder timer;
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     timer->Stop(); // stopped already: nothing happens
     EXPECT_FALSE(timer->IsRunning());
 
@@ -72,7 +58,7 @@ TEST(TimerTest, StartStopAndIntervalChangeTheStateOnlyWhereTheyShould)
 
 TEST(TimerTest, AStoppedTimerTicksNoMore)
 {
-    TimerHolder timer;
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     timer->SetInterval(10);
     TickCounter counter(*timer);
     timer->Start();
@@ -86,8 +72,8 @@ TEST(TimerTest, AStoppedTimerTicksNoMore)
 
 TEST(TimerTest, TwoTimersTickIndependently)
 {
-    TimerHolder first;
-    TimerHolder second;
+    RefPtr<Timer> first = MakeRef<Timer>();
+    const RefPtr<Timer> second = MakeRef<Timer>();
     first->SetInterval(10);
     second->SetInterval(20);
     TickCounter secondTicks(*second);
@@ -97,8 +83,8 @@ TEST(TimerTest, TwoTimersTickIndependently)
         second->Start();
         ASSERT_TRUE(
             RunLoopUntil([&] { return firstTicks.ticks >= 3 && secondTicks.ticks >= 3; }));
-        EXPECT_EQ(firstTicks.sender, first.timer);
-        EXPECT_EQ(secondTicks.sender, second.timer);
+        EXPECT_EQ(firstTicks.sender, first.get());
+        EXPECT_EQ(secondTicks.sender, second.get());
 
         // Stopping one leaves the other running.
         second->Stop();
@@ -108,8 +94,7 @@ TEST(TimerTest, TwoTimersTickIndependently)
     }
     // Destroying one leaves the other running.
     second->Start();
-    first.timer->Release();
-    first.timer = nullptr;
+    first.Reset();
     ASSERT_TRUE(secondTicks.RunTicks(3));
 }
 
@@ -118,9 +103,9 @@ class TickReaction : public Subscriber {
 public:
     enum class Action { Release, Stop, Retune };
 
-    TickReaction(Timer* timer, Action action) : timer_(timer), action_(action)
+    TickReaction(RefPtr<Timer> timer, Action action) : timer_(std::move(timer)), action_(action)
     {
-        timer->OnTick.Add(MakeDelegate(this, &TickReaction::OnTick));
+        timer_->OnTick.Add(MakeDelegate(this, &TickReaction::OnTick));
     }
 
     int ticks = 0;
@@ -131,7 +116,7 @@ private:
         ++ticks;
         switch (action_) {
         case Action::Release:
-            timer_->Release(); // the last reference: the timer dies after this tick
+            timer_.Reset(); // the last reference: the timer dies after this tick
             break;
         case Action::Stop:
             timer_->Stop();
@@ -142,17 +127,17 @@ private:
         }
     }
 
-    Timer* timer_;
+    RefPtr<Timer> timer_;
     Action action_;
 };
 
 TEST(TimerTest, AHandlerMayReleaseTheLastReference)
 {
     const int32_t live = Object::LiveCount();
-    Timer* timer = Creator<Timer>::CreateInstance();
+    RefPtr<Timer> timer = MakeRef<Timer>();
     timer->SetInterval(10);
-    TickReaction reaction(timer, TickReaction::Action::Release);
     timer->Start();
+    TickReaction reaction(std::move(timer), TickReaction::Action::Release);
     ASSERT_TRUE(RunLoopUntil([&] { return reaction.ticks == 1; }));
     EXPECT_EQ(Object::LiveCount(), live);
     Metronome metronome;
@@ -162,12 +147,12 @@ TEST(TimerTest, AHandlerMayReleaseTheLastReference)
 
 TEST(TimerTest, AHandlerMayStopOrRetuneItsTimer)
 {
-    TimerHolder stopped;
-    TimerHolder retuned;
+    const RefPtr<Timer> stopped = MakeRef<Timer>();
+    const RefPtr<Timer> retuned = MakeRef<Timer>();
     stopped->SetInterval(10);
     retuned->SetInterval(10);
-    TickReaction stopping(stopped.timer, TickReaction::Action::Stop);
-    TickReaction retuning(retuned.timer, TickReaction::Action::Retune);
+    TickReaction stopping(stopped, TickReaction::Action::Stop);
+    TickReaction retuning(retuned, TickReaction::Action::Retune);
     stopped->Start();
     retuned->Start();
     ASSERT_TRUE(RunLoopUntil([&] { return retuning.ticks >= 3; }));

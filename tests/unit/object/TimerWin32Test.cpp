@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "TickCounters.h"
 #include "object/Timer.h"
 
@@ -13,6 +14,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::RunLoopUntil;
 using Test::TickCounter;
 
@@ -56,7 +58,7 @@ TEST(TimerWin32Test, EachTimerOwnsAMessageOnlyWindowOfTheTimerClass)
     ASSERT_EQ(CountTimerWindows(), 0);
     EXPECT_FALSE(TimerClassExists());
 
-    Timer* timer = Creator<Timer>::CreateInstance();
+    RefPtr<Timer> timer = MakeRef<Timer>();
     EXPECT_EQ(CountTimerWindows(), 1);
     WNDCLASSEXW info;
     ASSERT_TRUE(TimerClassInfo(info));
@@ -69,14 +71,14 @@ TEST(TimerWin32Test, EachTimerOwnsAMessageOnlyWindowOfTheTimerClass)
     EXPECT_EQ(info.lpszMenuName, nullptr);
     EXPECT_EQ(info.hInstance, GetModuleHandleW(nullptr));
 
-    timer->Release();
+    timer.Reset();
     EXPECT_EQ(CountTimerWindows(), 0);
     EXPECT_FALSE(TimerClassExists()); // the last timer took its class along
 }
 
 TEST(TimerWin32Test, TicksAreTimerMessagesCarryingTheTimersAddress)
 {
-    Timer* timer = Creator<Timer>::CreateInstance();
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     timer->SetInterval(10);
     std::vector<WPARAM> identifiers;
     {
@@ -97,14 +99,13 @@ TEST(TimerWin32Test, TicksAreTimerMessagesCarryingTheTimersAddress)
     }
     ASSERT_EQ(identifiers.size(), 3u);
     for (WPARAM identifier : identifiers)
-        EXPECT_EQ(identifier, reinterpret_cast<WPARAM>(timer));
-    timer->Release();
+        EXPECT_EQ(identifier, reinterpret_cast<WPARAM>(timer.get()));
 }
 
 TEST(TimerWin32Test, TheClassStaysWhileAnotherTimersWindowExists)
 {
-    Timer* first = Creator<Timer>::CreateInstance();
-    Timer* second = Creator<Timer>::CreateInstance();
+    RefPtr<Timer> first = MakeRef<Timer>();
+    RefPtr<Timer> second = MakeRef<Timer>();
     first->SetInterval(10);
     second->SetInterval(10);
     EXPECT_EQ(CountTimerWindows(), 2);
@@ -117,23 +118,22 @@ TEST(TimerWin32Test, TheClassStaysWhileAnotherTimersWindowExists)
             ASSERT_TRUE(RunLoopUntil(
                 [&] { return firstTicks.ticks >= 2 && secondTicks.ticks >= 2; }));
         }
-        first->Release();
+        first.Reset();
         EXPECT_EQ(CountTimerWindows(), 1);
         EXPECT_TRUE(TimerClassExists());
         ASSERT_TRUE(secondTicks.RunTicks(3));
     }
-    second->Release();
+    second.Reset();
     EXPECT_FALSE(TimerClassExists());
 
     // The next timer registers the class again.
-    Timer* again = Creator<Timer>::CreateInstance();
+    const RefPtr<Timer> again = MakeRef<Timer>();
     again->SetInterval(10);
     {
         TickCounter counter(*again);
         again->Start();
         ASSERT_TRUE(counter.RunTicks(2));
     }
-    again->Release();
 }
 
 } // namespace

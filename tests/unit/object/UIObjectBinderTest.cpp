@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "References.h"
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
 #include "object/ScriptObject.h"
@@ -16,6 +17,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::EventLog;
 using Test::TestObject;
 
@@ -27,15 +29,15 @@ public:
     {
         ScriptTest::SetUp();
         RegisterScriptClass(TestObject::TypeName, &UIObject::RegisterMethods);
-        object = TestObject::CreateInstance();
+        object = MakeRef<TestObject>();
         object->SetID("target");
-        SetGlobalObject("obj", object);
+        SetGlobalObject("obj", object.get());
     }
 
     void TearDown() override
     {
         Run("obj = nil; got = nil; f = nil; g = nil");
-        object->Release();
+        object.Reset();
         ScriptTest::TearDown();
     }
 
@@ -55,7 +57,7 @@ public:
 
     UIObjectBinder& binder() { return *object->GetBinder(); }
 
-    TestObject* object = nullptr;
+    RefPtr<TestObject> object;
 };
 
 // Each way of binding, with the handler's record of its arguments in the global got.
@@ -310,11 +312,11 @@ protected:
 TEST_F(BinderLifetimeTest, TheScriptObjectOutlivesTheEngineReference)
 {
     const int32_t live = Object::LiveCount();
-    TestObject* o = TestObject::CreateInstance();
-    PushObject(state, o);
+    RefPtr<TestObject> o = MakeRef<TestObject>();
+    PushObject(state, o.get());
     lua_setglobal(state, "held");
     Run("local f = function(x) end weak.f = f held:SetEvent('OnClick', f)");
-    o->Release(); // the script object still holds it
+    o.Reset(); // the script object still holds it
     EXPECT_EQ(Object::LiveCount(), live + 1);
     EXPECT_TRUE(HandlerAlive());
     Run("held = nil");
@@ -325,13 +327,13 @@ TEST_F(BinderLifetimeTest, TheScriptObjectOutlivesTheEngineReference)
 TEST_F(BinderLifetimeTest, TheEngineReferenceOutlivesTheScriptObject)
 {
     const int32_t live = Object::LiveCount();
-    TestObject* o = TestObject::CreateInstance();
-    PushObject(state, o);
+    RefPtr<TestObject> o = MakeRef<TestObject>();
+    PushObject(state, o.get());
     lua_setglobal(state, "held");
     Run("local f = function(x) end weak.f = f held:SetEvent('OnClick', f) held = nil");
     EXPECT_TRUE(HandlerAlive()); // the script object is gone; the binder keeps f
     EXPECT_EQ(Object::LiveCount(), live + 1);
-    o->Release();
+    o.Reset();
     EXPECT_FALSE(HandlerAlive());
 }
 

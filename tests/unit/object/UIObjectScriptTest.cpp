@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "References.h"
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
 #include "object/ScriptObject.h"
@@ -13,6 +14,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 using Test::EventLog;
 using Test::TestContainer;
 using Test::TestObject;
@@ -26,25 +28,25 @@ protected:
         ScriptTest::SetUp();
         RegisterScriptClass(TestObject::TypeName, &UIObject::RegisterMethods);
         RegisterScriptClass(TestContainer::TypeName, &UIObject::RegisterMethods);
-        root = TestContainer::CreateInstance();
+        root = MakeRef<TestContainer>();
         root->SetID("root");
         root->SetSize({100, 100}, false);
-        child = TestObject::CreateInstance();
+        child = MakeRef<TestObject>();
         child->SetID("child");
-        root->Append(child);
-        PushObject(state, child);
+        root->Append(child.get());
+        PushObject(state, child.get());
         lua_setglobal(state, "o");
     }
     void TearDown() override
     {
         Run("o = nil");
-        child->Release();
-        root->Release();
+        child.Reset();
+        root.Reset();
         ScriptTest::TearDown();
     }
 
-    TestContainer* root = nullptr;
-    TestObject* child = nullptr;
+    RefPtr<TestContainer> root;
+    RefPtr<TestObject> child;
 };
 
 struct MethodCase {

@@ -11,12 +11,14 @@
 
 #include "core/RefPtr.h"
 #include "object/View.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {
 namespace {
 
 using Test::EventLog;
+using Test::MakeRef;
 using Test::TestContainer;
 using Test::TestObject;
 
@@ -41,14 +43,13 @@ TEST_P(AnchorTest, PlacesTheChildInItsParent)
     const AnchorCase& c = GetParam();
     auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize(c.parent, false);
-    TestObject* child = TestObject::CreateInstance();
+    const RefPtr<TestObject> child = MakeRef<TestObject>();
     child->SetSize(c.size, false);
     child->SetAnchors(c.anchors);  // no parent yet: nothing is recomputed
     child->SetMargin(c.margin);    // no parent yet: nothing is placed
     EXPECT_EQ(child->GetRect(), SNRect(0, 0, c.size.cx, c.size.cy));
-    parent->Append(child);
+    parent->Append(child.get());
     EXPECT_EQ(child->GetRect(), c.expected);
-    child->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +82,10 @@ TEST_F(UIObjectTest, MarginsFollowPositionSizeAndParent)
 {
     auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize({100, 200}, false);
-    TestObject* child = TestObject::CreateInstance();
+    const RefPtr<TestObject> child = MakeRef<TestObject>();
     child->RecomputeMargin(); // no parent: nothing happens
     EXPECT_EQ(child->GetMargin(), SNRect());
-    parent->Append(child);
+    parent->Append(child.get());
     child->SetRect({10, 20, 40, 60}, true);
     EXPECT_EQ(child->GetMargin(), SNRect(10, 20, 60, 140));
     child->SetPos({0, 0}, false);
@@ -93,7 +94,6 @@ TEST_F(UIObjectTest, MarginsFollowPositionSizeAndParent)
     EXPECT_EQ(child->GetMargin(), SNRect(0, 0, 70, 160));
     child->SetSize({50, 50}, true);
     EXPECT_EQ(child->GetMargin(), SNRect(0, 0, 50, 150));
-    child->Release();
 }
 
 // Notifications -----------------------------------------------------------------------------
@@ -110,16 +110,15 @@ TEST_P(ChangeTest, NotifiesOnlyRealChangesInOrder)
 {
     auto parent = AdoptRef(TestContainer::CreateInstance());
     parent->SetSize({100, 100}, false);
-    TestObject* object = TestObject::CreateInstance();
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
     object->SetRect({10, 10, 30, 30}, false);
-    parent->Append(object);
+    parent->Append(object.get());
     object->SetRect({10, 10, 30, 30}, false); // margins disagree with the position now
     {
         EventLog log(*object);
         GetParam().change(*object);
         EXPECT_EQ(log.Take(), GetParam().expected);
     }
-    object->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,13 +167,13 @@ TEST_F(UIObjectTest, ChangesTravelUpToTheRootInRootCoordinates)
 {
     auto root = AdoptRef(TestContainer::CreateInstance());
     root->SetSize({100, 100}, false);
-    TestContainer* middle = TestContainer::CreateInstance();
+    const RefPtr<TestContainer> middle = MakeRef<TestContainer>();
     middle->SetRect({10, 10, 60, 60}, false);
-    root->Append(middle);
+    root->Append(middle.get());
     middle->SetRect({10, 10, 60, 60}, true);
-    TestObject* leaf = TestObject::CreateInstance();
+    const RefPtr<TestObject> leaf = MakeRef<TestObject>();
     leaf->SetSize({10, 10}, false);
-    middle->Append(leaf);
+    middle->Append(leaf.get());
     leaf->SetPos({5, 5}, true);
     {
         EventLog rootLog(*root);
@@ -185,14 +184,11 @@ TEST_F(UIObjectTest, ChangesTravelUpToTheRootInRootCoordinates)
         leaf->SetSize({1, 1}, false);
         EXPECT_EQ(rootLog.Take(), "inv 55,55,60,60;");
         // an object without a parent keeps its changes to itself
-        TestObject* lone = TestObject::CreateInstance();
+        const RefPtr<TestObject> lone = MakeRef<TestObject>();
         lone->SetSize({3, 3}, false);
         lone->Update();
         EXPECT_EQ(rootLog.Take(), "");
-        lone->Release();
     }
-    middle->Release();
-    leaf->Release();
 }
 
 // Tree --------------------------------------------------------------------------------------
@@ -200,15 +196,15 @@ TEST_F(UIObjectTest, ChangesTravelUpToTheRootInRootCoordinates)
 TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
 {
     auto root = AdoptRef(TestContainer::CreateInstance());
-    TestContainer* a = TestContainer::CreateInstance();
-    TestObject* a1 = TestObject::CreateInstance();
-    TestObject* a2 = TestObject::CreateInstance();
-    TestObject* b = TestObject::CreateInstance();
+    const RefPtr<TestContainer> a = MakeRef<TestContainer>();
+    const RefPtr<TestObject> a1 = MakeRef<TestObject>();
+    const RefPtr<TestObject> a2 = MakeRef<TestObject>();
+    const RefPtr<TestObject> b = MakeRef<TestObject>();
     root->SetPos({1000, 1000}, false); // the root's own position is not part of root rects
-    root->Append(a);
-    a->Append(a1);
-    a->Append(a2);
-    root->Append(b);
+    root->Append(a.get());
+    a->Append(a1.get());
+    a->Append(a2.get());
+    root->Append(b.get());
     a->SetPos({10, 20}, false);
     a2->SetRect({1, 2, 4, 6}, false);
 
@@ -217,18 +213,16 @@ TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
     EXPECT_EQ(root->GetRootRect(), SNRect(0, 0, 0, 0));
 
     // pre-order: root, a, a1, a2, b, then nothing
-    EXPECT_EQ(root->GetNextObject(), a);
-    EXPECT_EQ(a->GetNextObject(), a1);
-    EXPECT_EQ(a1->GetNextObject(), a2);
-    EXPECT_EQ(a2->GetNextObject(), b);
+    EXPECT_EQ(root->GetNextObject(), a.get());
+    EXPECT_EQ(a->GetNextObject(), a1.get());
+    EXPECT_EQ(a1->GetNextObject(), a2.get());
+    EXPECT_EQ(a2->GetNextObject(), b.get());
     EXPECT_EQ(b->GetNextObject(), nullptr);
 
-    EXPECT_EQ(a2->GetParent(), a);
+    EXPECT_EQ(a2->GetParent(), a.get());
     EXPECT_EQ(a2->GetRoot(), root.get());
     EXPECT_EQ(root->GetRoot(), root.get());
-    TestObject* lone = TestObject::CreateInstance();
-    EXPECT_EQ(lone->GetRoot(), nullptr); // its topmost ancestor (itself) is not a view
-    lone->Release();
+    EXPECT_EQ(MakeRef<TestObject>()->GetRoot(), nullptr); // its topmost ancestor (itself) is not a view
 
     EXPECT_TRUE(a2->IsVisibleInTree());
     EXPECT_TRUE(a2->IsEnabledInTree());
@@ -241,10 +235,6 @@ TEST_F(UIObjectTest, TreeQueriesWalkTheAncestors)
     EXPECT_TRUE(a2->HitTest({1, 2})); // its own flag only
     a2->SetVisible(false);
     EXPECT_FALSE(a2->HitTest({1, 2}));
-
-    for (UIObject* o : {static_cast<UIObject*>(a), static_cast<UIObject*>(a1),
-                        static_cast<UIObject*>(a2), static_cast<UIObject*>(b)})
-        o->Release();
 }
 
 // The reference: the walk to the root that IsEnabledInTree remembers the answer of.
@@ -338,8 +328,8 @@ TEST_P(DispatchTest, ButtonAndMoveDispatchersFollowEnableAndTransparent)
     const char* events[] = {"click 1;", "dblclick 2;", "down 1,2 1 8;", "up 1,2 2 4;",
                             "move 1,2;"};
     auto parent = AdoptRef(TestContainer::CreateInstance());
-    TestObject* object = TestObject::CreateInstance();
-    parent->Append(object);
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
+    parent->Append(object.get());
     parent->SetEnable(c.parentEnabled);
     object->SetEnable(c.enabled);
     object->SetTransparent(c.transparent);
@@ -356,7 +346,6 @@ TEST_P(DispatchTest, ButtonAndMoveDispatchersFollowEnableAndTransparent)
             EXPECT_EQ(handled, c.handled);
         }
     }
-    object->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,8 +375,8 @@ TEST_P(NotifyDispatchTest, HoverEnterLeaveHooksAlwaysRunEventsOnlyWhenEnabledAnd
 {
     const NotifyCase& c = GetParam();
     auto parent = AdoptRef(TestContainer::CreateInstance());
-    TestObject* object = TestObject::CreateInstance();
-    parent->Append(object);
+    const RefPtr<TestObject> object = MakeRef<TestObject>();
+    parent->Append(object.get());
     parent->SetEnable(c.parentEnabled);
     object->SetTransparent(c.transparent);
     {
@@ -398,7 +387,6 @@ TEST_P(NotifyDispatchTest, HoverEnterLeaveHooksAlwaysRunEventsOnlyWhenEnabledAnd
         EXPECT_EQ(object->notifyHooks, 3);
         EXPECT_EQ(log.Take(), c.eventsRaised ? "enter;hover;leave;" : "");
     }
-    object->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Notify, NotifyDispatchTest,

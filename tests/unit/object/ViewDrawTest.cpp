@@ -125,13 +125,11 @@ TEST_F(ViewDrawTest, TexturesDrawUnderTheChildrenCutToTheView)
     const auto root = AdoptRef(NewView(100, 100));
     View* panel = AddNew(*root, NewView(40, 30, 10, 10));
     panel->SetBlendValue(128);
-    TextureProbe* skin = TextureProbe::Make(log, "skin");
-    TextureProbe* hidden = TextureProbe::Make(log, "hidden");
+    const RefPtr<TextureProbe> skin = AdoptRef(TextureProbe::Make(log, "skin"));
+    const RefPtr<TextureProbe> hidden = AdoptRef(TextureProbe::Make(log, "hidden"));
     hidden->visible = false;
-    panel->AddTexture(skin);
-    panel->AddTexture(hidden);
-    skin->Release();
-    hidden->Release();
+    panel->AddTexture(skin.get());
+    panel->AddTexture(hidden.get());
     AddNew(*panel, DrawProbe::Make(log, "child", SNRect(0, 0, 5, 5)));
 
     root->Draw(canvas, SNRect(0, 0, 30, 100), 255);

@@ -77,10 +77,9 @@ TEST_F(ViewFloatingTest, TheListFollowsTheTree)
     second->SetFloating(true);
     View* third = NewView(5, 5);
     third->SetFloating(true);
-    View* branch = NewView(10, 10);
+    const RefPtr<View> branch = AdoptRef(NewView(10, 10));
     AddNew(*branch, third);
-    root->AddChild(branch);
-    branch->Release();
+    root->AddChild(branch.get());
     // Document order: tip (inside holder, before second), second, then the new branch.
     ASSERT_EQ(root->GetFloatingList().size(), 3u);
     EXPECT_EQ(root->GetFloatingList()[0], tip);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ViewTestSupport.h"
 #include "core/RefPtr.h"
 #include "object/HoverTracker.h"
@@ -239,8 +240,7 @@ TEST_F(ViewMouseTest, AChildDeletedByItsMoveHandlerIsNotHovered)
     root->DispatchMouseLeave();
     EXPECT_EQ(aLog.Take(), "move 5,5;");
     // Only the test holds it: the view keeps no input state on it.
-    a->AddRef();
-    EXPECT_EQ(a->Release(), 1);
+    EXPECT_EQ(References(*a), 1);
     root->AddChild(a); // the root outlives the log of a
 }
 

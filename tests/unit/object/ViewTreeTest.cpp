@@ -2,6 +2,7 @@
 // children.
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "DebugCapture.h"
 #include "ViewTestSupport.h"
 #include "object/ListLayout.h"
@@ -62,14 +63,12 @@ TEST_F(ViewTreeTest, TreesDeeperThanTheLimitAreRefused)
 {
     DebugCapture capture;
     // A chain built from the bottom up, as a script would build it.
-    View* top = NewView(1, 1);
+    RefPtr<View> chain = AdoptRef(NewView(1, 1));
     for (int depth = 1; depth < View::kMaxTreeDepth; ++depth) {
-        View* parent = NewView(1, 1);
-        ASSERT_TRUE(parent->AddChild(top));
-        top->Release();
-        top = parent;
+        RefPtr<View> parent = AdoptRef(NewView(1, 1));
+        ASSERT_TRUE(parent->AddChild(chain.get()));
+        chain = std::move(parent);
     }
-    const auto chain = AdoptRef(top);
     const auto one = AdoptRef(NewView(1, 1));
     EXPECT_FALSE(one->AddChild(chain.get()));
     EXPECT_EQ(capture.Messages().size(), 1u);
@@ -112,11 +111,10 @@ TEST_F(ViewTreeTest, ChildrenFollowTheirAnchorsUnlessTheViewHasALayout)
 
     const auto list = AdoptRef(NewView(100, 50));
     list->SetLayout(AdoptRef(ListLayout::CreateInstance()).get());
-    TestObject* first = TestObject::CreateInstance();
+    const RefPtr<TestObject> first = MakeRef<TestObject>();
     first->SetSize(SNSize(10, 20), false);
     first->SetMargin(SNRect(30, 30, 0, 0));
-    list->AddChild(first);
-    first->Release();
+    list->AddChild(first.get());
     // The layout placed it; its margins were not applied.
     EXPECT_EQ(first->GetRect(), SNRect(0, 0, 100, 20));
 }
@@ -124,15 +122,14 @@ TEST_F(ViewTreeTest, ChildrenFollowTheirAnchorsUnlessTheViewHasALayout)
 TEST_F(ViewTreeTest, ALinkedViewLaysItselfOut)
 {
     const auto root = AdoptRef(NewView(200, 100));
-    View* panel = View::CreateInstance();
+    const RefPtr<View> panel = MakeRef<View>();
     panel->SetAnchors(ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM);
     panel->SetMargin(SNRect(10, 10, 10, 10));
     TestObject* corner = AddNew(*panel, TestObject::CreateInstance());
     corner->SetSize(SNSize(5, 5), false);
     corner->SetAnchors(ANCHOR_RIGHT | ANCHOR_BOTTOM);
     corner->SetMargin(SNRect(0, 0, 0, 0));
-    root->AddChild(panel);
-    panel->Release();
+    root->AddChild(panel.get());
     EXPECT_EQ(panel->GetRect(), SNRect(10, 10, 190, 90));
     EXPECT_EQ(corner->GetRect(), SNRect(175, 75, 180, 80));
     // Its own size change lays it out again.
@@ -145,16 +142,14 @@ TEST_F(ViewTreeTest, ControllerIsAttachedAfterTheViewTookItAndDetachedBeforeRele
 {
     std::string log;
     const auto view = AdoptRef(NewView(10, 10));
+    // The view holds the only reference to each controller.
     ControllerProbe* first = ControllerProbe::Make(log, "1");
-    EXPECT_TRUE(view->SetController(first));
-    first->Release();
+    EXPECT_TRUE(view->SetController(AdoptRef(first).get()));
     EXPECT_FALSE(view->SetController(first)) << "it is the controller already";
     EXPECT_EQ(first->view, view.get());
     EXPECT_EQ(view->GetController(), first);
 
-    ControllerProbe* second = ControllerProbe::Make(log, "2");
-    EXPECT_TRUE(view->SetController(second));
-    second->Release();
+    EXPECT_TRUE(view->SetController(AdoptRef(ControllerProbe::Make(log, "2")).get()));
     EXPECT_EQ(log, "attach 1;detach 1;destroy 1;attach 2;");
     log.clear();
 
@@ -168,13 +163,13 @@ TEST_F(ViewTreeTest, DestructionDetachesTheControllerAndReleasesEveryPart)
     std::string log;
     std::vector<DrawCall> draws;
     const int32_t live = Object::LiveCount();
-    TextureProbe* kept = TextureProbe::Make(draws, "kept");
+    RefPtr<TextureProbe> kept = AdoptRef(TextureProbe::Make(draws, "kept"));
     {
         const auto view = AdoptRef(NewView(10, 10));
         AddNew(*view, NewView(1, 1));
         view->SetController(AdoptRef<ControllerProbe>(ControllerProbe::Make(log, "c")).get());
         view->SetLayout(AdoptRef(ListLayout::CreateInstance()).get());
-        view->AddTexture(kept);
+        view->AddTexture(kept.get());
         view->AddTemplate(AdoptRef(TestObject::CreateInstance()).get());
         EXPECT_EQ(kept->owner, view.get());
     }
@@ -182,7 +177,7 @@ TEST_F(ViewTreeTest, DestructionDetachesTheControllerAndReleasesEveryPart)
     EXPECT_EQ(kept->owner, nullptr);
     // Detached, so that a controller a script still holds forgets the view.
     EXPECT_EQ(log, "attach c;detach c;destroy c;");
-    kept->Release();
+    kept.Reset();
     EXPECT_EQ(Object::LiveCount(), live);
 }
 

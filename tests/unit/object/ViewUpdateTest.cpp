@@ -2,6 +2,7 @@
 // batches them.
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ViewTestSupport.h"
 
 namespace Sarnic {
@@ -100,13 +101,12 @@ TEST_F(ViewUpdateTest, AnUnlockWithoutLockLeavesLockingIntact)
 
 TEST_F(ViewUpdateTest, AddingAndDeletingRepaintTheChildArea)
 {
-    TestObject* added = TestObject::CreateInstance();
+    const RefPtr<TestObject> added = MakeRef<TestObject>();
     added->SetSize(SNSize(8, 8), false);
     added->SetMargin(SNRect(1, 2, 0, 0));
-    panel->AddChild(added);
-    added->Release();
+    panel->AddChild(added.get());
     EXPECT_EQ(log.Take(), "inv 11,22,19,30;");
-    panel->DeleteChild(added);
+    panel->DeleteChild(added.get());
     EXPECT_EQ(log.Take(), "inv 11,22,19,30;");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "LoopDriver.h"
 #include "object/Timer.h"
 #include "platform/MessageLoop.h"
@@ -12,6 +13,7 @@
 namespace Sarnic {
 namespace {
 
+using Test::MakeRef;
 void DrainQueue()
 {
     MSG message;
@@ -45,7 +47,7 @@ public:
 TEST(MessageLoopWin32Test, TheLoopRunsTimersUntilTheQuitRequest)
 {
     DrainQueue();
-    Timer* timer = Creator<Timer>::CreateInstance();
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     timer->SetInterval(10);
     QuitOnThirdTick quitter;
     timer->OnTick.Add(MakeDelegate(&quitter, &QuitOnThirdTick::OnTick));
@@ -53,7 +55,6 @@ TEST(MessageLoopWin32Test, TheLoopRunsTimersUntilTheQuitRequest)
     EXPECT_EQ(Platform::RunMessageLoop(), 0);
     // The quit came before any further timer message.
     EXPECT_EQ(quitter.ticks, 3);
-    timer->Release();
 }
 
 } // namespace

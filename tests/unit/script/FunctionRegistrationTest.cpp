@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTest.h"
+#include "References.h"
 #include "TestObjects.h"
 #include "script/LuaRefs.h"
 
@@ -13,7 +14,7 @@ namespace Sarnic {
 namespace {
 
 using Test::Probe;
-using Test::ProbeHolder;
+using Test::MakeRef;
 using Test::RegisterTestClasses;
 using Test::Stranger;
 
@@ -25,16 +26,14 @@ protected:
     {
         ScriptTest::SetUp();
         RegisterTestClasses();
-        stranger = Creator<Stranger>::CreateInstance();
-        SetGlobal("p", probe.probe);
-        SetGlobal("q", other.probe);
-        SetGlobal("s", stranger);
+        SetGlobal("p", probe.get());
+        SetGlobal("q", other.get());
+        SetGlobal("s", stranger.get());
     }
     void TearDown() override
     {
         Run("p = nil q = nil s = nil");
         ScriptTest::TearDown();
-        stranger->Release();
     }
 
     void SetGlobal(const char* name, Object* object)
@@ -53,9 +52,9 @@ protected:
         return results;
     }
 
-    ProbeHolder probe;
-    ProbeHolder other;
-    Stranger* stranger = nullptr;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
+    const RefPtr<Probe> other = MakeRef<Probe>();
+    const RefPtr<Stranger> stranger = MakeRef<Stranger>();
 };
 
 TEST_F(FunctionRegistrationTest, ScalarConversions)
@@ -178,7 +177,7 @@ TEST_F(FunctionRegistrationTest, ObjectParametersAndResults)
 {
     EXPECT_TRUE(Call("return p:GetLink()", 1)[0].IsNil());
     Call("p:Link(q)", 0);
-    EXPECT_EQ(probe->link, other.probe);
+    EXPECT_EQ(probe->link.get(), other.get());
     // Each push is a new script object for the same engine object.
     EXPECT_TRUE(Call("return p:GetLink() ~= q and p:GetLink():GetType() == 'Probe'", 1)[0]
                     .ToBoolean());
@@ -226,7 +225,7 @@ TEST_F(FunctionRegistrationTest, WrongArgumentsRaiseOneClearError)
             << c.code;
         ExpectStackAt(top);
     }
-    EXPECT_EQ(probe->link, nullptr);
+    EXPECT_EQ(probe->link.get(), nullptr);
 }
 
 TEST_F(FunctionRegistrationTest, ForeignUserdataWithAClassTableIsNeverRead)
@@ -250,7 +249,7 @@ TEST_F(FunctionRegistrationTest, LightUserdataIsNoObject)
     lua_getglobal(state, "p");
     lua_getfield(state, -1, "GetInt");
     lua_remove(state, -2);
-    lua_pushlightuserdata(state, probe.probe);
+    lua_pushlightuserdata(state, probe.get());
     EXPECT_NE(lua_pcall(state, 1, 1, 0), 0);
     EXPECT_STREQ(lua_tostring(state, -1), "bad argument #1 to '?' (Probe expected, got userdata)");
     lua_pop(state, 1);

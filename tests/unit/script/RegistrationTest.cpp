@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTest.h"
+#include "References.h"
 #include "TestObjects.h"
 #include "script/ScriptModule.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Test::Probe;
 using Test::ProbeBase;
-using Test::ProbeHolder;
+using Test::MakeRef;
 using Test::RegisterTestClasses;
 
 using Messages = std::vector<std::string>;
@@ -40,17 +41,15 @@ protected:
     {
         ScriptTest::SetUp();
         RegisterTestClasses();
-        base = Creator<ProbeBase>::CreateInstance();
-        PushObject(state, probe.probe);
+        PushObject(state, probe.get());
         lua_setglobal(state, "p");
-        PushObject(state, base);
+        PushObject(state, base.get());
         lua_setglobal(state, "b");
     }
     void TearDown() override
     {
         Run("p = nil b = nil");
         ScriptTest::TearDown();
-        base->Release();
     }
     void RegisterIn(const char* module, const Scope& scope)
     {
@@ -59,8 +58,8 @@ protected:
         ExpectStackAt(top);
     }
 
-    ProbeHolder probe;
-    ProbeBase* base = nullptr;
+    const RefPtr<Probe> probe = MakeRef<Probe>();
+    const RefPtr<ProbeBase> base = MakeRef<ProbeBase>();
 };
 
 TEST_F(RegistrationTest, ClassTablesHoldBaseMethodsFirstAndOverridesInTheDerivedTableOnly)

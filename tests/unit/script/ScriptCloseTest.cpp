@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugCapture.h"
+#include "References.h"
 #include "TestObjects.h"
 #include "script/LuaRefs.h"
 #include "script/ScriptEngine.h"
@@ -10,7 +11,9 @@ namespace Sarnic {
 namespace {
 
 using Test::DebugCapture;
-using Test::ProbeHolder;
+using Test::MakeRef;
+using Test::Probe;
+using Test::References;
 using Test::RegisterTestClasses;
 
 TEST(ScriptCloseTest, CloseGivesBackEveryScriptObjectsReferenceAndEndsTheState)
@@ -18,19 +21,17 @@ TEST(ScriptCloseTest, CloseGivesBackEveryScriptObjectsReferenceAndEndsTheState)
     RegisterTestClasses();
     ScriptEngine& engine = ScriptEngine::Instance();
     lua_State* state = engine.GetState();
-    ProbeHolder kept;
-    PushObject(state, kept.probe);
+    const RefPtr<Probe> kept = MakeRef<Probe>();
+    PushObject(state, kept.get());
     lua_setglobal(state, "kept");
-    PushObject(state, kept.probe);
+    PushObject(state, kept.get());
     lua_pop(state, 1);
     LuaRef chunk = engine.CompileString("return 1");
-    EXPECT_EQ(kept->AddRef(), 4);
-    kept->Release();
+    EXPECT_EQ(References(*kept), 3);
 
     engine.Close();
     EXPECT_EQ(engine.GetState(), nullptr);
-    EXPECT_EQ(kept->AddRef(), 2); // only the holder's reference is left
-    kept->Release();
+    EXPECT_EQ(References(*kept), 1); // only the test's reference is left
 
     // Everything afterwards is a quiet no-op.
     DebugCapture capture;
@@ -38,7 +39,7 @@ TEST(ScriptCloseTest, CloseGivesBackEveryScriptObjectsReferenceAndEndsTheState)
     chunk = LuaRef::Empty(); // the registry is gone; dropping the handle must not touch it
     EXPECT_TRUE(IsNilRef(engine.CompileString("return 1")));
     EXPECT_TRUE(IsNilRef(engine.FindFunction("print")));
-    EXPECT_FALSE(PushObject(kept.probe));
+    EXPECT_FALSE(PushObject(kept.get()));
     EXPECT_FALSE(engine.RunFile("", "missing.lua"));
     EXPECT_TRUE(engine.RunString("", "x = 1"));
     engine.Close();

@@ -5,13 +5,15 @@
 
 #include "HostLoop.h"
 #include "HostLoopWin32.h"
+#include "References.h"
 #include "object/Timer.h"
 
 namespace snhost {
 namespace {
 
-using Sarnic::Creator;
+using Sarnic::RefPtr;
 using Sarnic::Timer;
+using Sarnic::Test::MakeRef;
 
 // A stand-in for an engine window: a top-level window of the engine's window class.
 HWND CreateEngineWindow()
@@ -44,7 +46,7 @@ TEST(HostLoopTest, TheCensusCountsEngineWindowsAndRunningTimersOfTheThread)
 
     HWND window = CreateEngineWindow();
     ASSERT_NE(window, nullptr);
-    Timer* timer = Creator<Timer>::CreateInstance();
+    RefPtr<Timer> timer = MakeRef<Timer>();
     // A timer that does not run can wake nothing, though its window exists.
     EXPECT_EQ(CountEngineWindows().timers, 0);
     timer->Start();
@@ -58,7 +60,7 @@ TEST(HostLoopTest, TheCensusCountsEngineWindowsAndRunningTimersOfTheThread)
     timer->Start();
 
     DestroyWindow(window);
-    timer->Release();
+    timer.Reset();
     const EngineWindowCensus none = CountEngineWindows();
     EXPECT_EQ(none.windows, 0);
     EXPECT_EQ(none.timers, 0);
@@ -90,13 +92,12 @@ TEST(HostLoopTest, RunEndsAtTheQuitMessageWhileATimerRuns)
                 PostMessageW(nullptr, WM_QUIT, 0, 0);
         }
     } counter;
-    Timer* timer = Creator<Timer>::CreateInstance();
+    const RefPtr<Timer> timer = MakeRef<Timer>();
     timer->SetInterval(10);
     timer->OnTick.Add(Sarnic::MakeDelegate(&counter, &QuitOnThirdTick::Tick));
     timer->Start();
     RunHostLoop();
     EXPECT_EQ(counter.ticks, 3);
-    timer->Release();
 }
 
 VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
@@ -123,8 +124,8 @@ TEST(HostLoopTest, ATimerLeftRunningKeepsItGoingAfterTheLastWindowClosed)
                 timer->Stop();
         }
     } watcher;
-    Timer* timer = Creator<Timer>::CreateInstance();
-    watcher.timer = timer;
+    const RefPtr<Timer> timer = MakeRef<Timer>();
+    watcher.timer = timer.get();
     timer->SetInterval(10);
     timer->OnTick.Add(Sarnic::MakeDelegate(&watcher, &StopAfterTheWindowsClosed::Tick));
     timer->Start();
@@ -135,7 +136,6 @@ TEST(HostLoopTest, ATimerLeftRunningKeepsItGoingAfterTheLastWindowClosed)
     RunHostLoop();
     EXPECT_EQ(CountEngineWindows().windows, 0);
     EXPECT_EQ(watcher.ticksWithoutWindows, 3);
-    timer->Release();
 }
 
 } // namespace
