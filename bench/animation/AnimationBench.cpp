@@ -7,8 +7,9 @@
 
 #include <vector>
 
-#include "animation/AnimationManager.h"
+#include "AnimationManagerTestAccess.h"
 #include "animation/AnimationKinds.h"
+#include "animation/AnimationManager.h"
 #include "core/RefPtr.h"
 #include "object/Timer.h"
 #include "object/View.h"
@@ -94,7 +95,7 @@ BENCHMARK(BM_Reference_PlainMoves)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 void BM_IdleTicksAfterTheLastEnd(benchmark::State& state)
 {
     const auto views = MakeViews(1000);
-    Timer& timer = AnimationManager::Instance().GetTimer();
+    Timer& timer = AnimationManagerTestAccess::GetTimer();
     struct TickCount : public Subscriber {
         int ticks = 0;
         void Count(const Object*) { ++ticks; }

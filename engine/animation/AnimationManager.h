@@ -38,14 +38,9 @@ public:
     // The timer stops as soon as nothing is queued or running.
     void OnTick(const Object* sender);
 
-    bool IsTicking() const { return ticking_; }
-    size_t RunningCount() const { return running_.size(); }
-    size_t QueuedCount() const { return startQueue_.size(); }
-    // The tick source (a Timer), for those who count its ticks.
-    Timer& GetTimer() const { return *timer_; }
-
 private:
     friend class Framework::Singleton<AnimationManager>;
+    friend struct AnimationManagerTestAccess;
     AnimationManager();
     ~AnimationManager() override;
 

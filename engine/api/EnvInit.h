@@ -55,9 +55,9 @@ public:
     EnvInit(const EnvInit&) = delete;
     EnvInit& operator=(const EnvInit&) = delete;
 
-    uintptr_t GetGdiplusToken() const { return token_; }
-
 private:
+    friend struct EnvInitTestAccess;
+
     GdiplusStart startupInput_;
     uintptr_t token_;
 };

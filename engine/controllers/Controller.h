@@ -56,7 +56,6 @@ public:
     // The view's "ToolTips" child, or null (also without a view). The first time it is
     // found, the controller makes its ToolTips.
     View* GetToolTipView();
-    ToolTips* GetToolTips() const { return toolTips_.get(); }
 
 protected:
     explicit Controller(const char* typeName) : ViewController(typeName) {}
@@ -96,6 +95,8 @@ protected:
     bool hover_ = false;
 
 private:
+    friend struct ControllerTestAccess;
+
     // The relay: each handler passes the view's own events to its hook.
     void RelayMouseDown(const UIObject* sender, const SNPoint& point, unsigned button,
                         unsigned keys);

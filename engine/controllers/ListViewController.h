@@ -46,8 +46,6 @@ public:
     void DeleteItem(int32_t index);
     void ClearItems();
     int32_t GetItemCount() const { return static_cast<int32_t>(items_.size()); }
-    // The view the items are children of, while attached.
-    View* GetItemContainer() const { return container_.get(); }
 
     // Fills the class method table "ListView": the methods of "Object", then the list's.
     static void RegisterMethods(int tableRef);
@@ -64,6 +62,7 @@ protected:
 
 private:
     friend class Creator<ListViewController>;
+    friend struct ListViewControllerTestAccess;
     ListViewController() : StateController(TypeName) {}
     ~ListViewController() override = default;
 

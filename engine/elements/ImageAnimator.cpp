@@ -33,16 +33,6 @@ void ImageAnimator::Remove(Image* image)
         timer_->Stop();
 }
 
-bool ImageAnimator::Contains(const Image* image) const
-{
-    return images_.count(const_cast<Image*>(image)) != 0;
-}
-
-bool ImageAnimator::IsRunning() const
-{
-    return timer_->IsRunning();
-}
-
 void ImageAnimator::OnTick(const Object*)
 {
     // A step redraws, and what a redraw runs may load new pictures or destroy images: walk

@@ -34,11 +34,9 @@ public:
     void Add(Image* image);
     void Remove(Image* image);
 
-    bool Contains(const Image* image) const;
-    size_t Count() const { return images_.size(); }
-    bool IsRunning() const;
-
 private:
+    friend struct ImageAnimatorTestAccess;
+
     ImageAnimator();
     ~ImageAnimator() = delete;
 

@@ -37,10 +37,9 @@ public:
     // The delay has passed: hover on the held object, then the delay stops.
     void Fire();
 
-    UIObject* GetHeld() const { return held_.get(); }
-
 private:
     friend class Framework::Singleton<HoverTracker>;
+    friend struct HoverTrackerTestAccess;
     HoverTracker();
     ~HoverTracker() override;
 

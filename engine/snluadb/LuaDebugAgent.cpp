@@ -15,8 +15,6 @@ namespace {
 
 // Created by the first Attach and never destroyed: the hook may run until the state closes.
 LuaDebugAgent* g_agent = nullptr;
-// The agent whose hook is installed.
-LuaDebugAgent* g_hooked = nullptr;
 
 constexpr int kHookMask = LUA_MASKCALL | LUA_MASKRET | LUA_MASKLINE;
 
@@ -40,11 +38,6 @@ bool LuaDebugAgent::Attach(lua_State* state)
     return true;
 }
 
-bool LuaDebugAgent::HookInstalled()
-{
-    return g_hooked != nullptr;
-}
-
 LuaDebugAgent::LuaDebugAgent(std::unique_ptr<SnLuaDb::DebugTool> tool) : tool_(std::move(tool))
 {
     if (tool_)
@@ -55,21 +48,21 @@ void LuaDebugAgent::Install(lua_State* state)
 {
     if (!tool_)
         return;
-    g_hooked = this;
+    hooked_ = this;
     lua_sethook(state, &LuaDebugAgent::Hook, kHookMask, 0);
 }
 
 void LuaDebugAgent::Remove(lua_State* state)
 {
-    if (g_hooked != this)
+    if (hooked_ != this)
         return;
     lua_sethook(state, nullptr, 0, 0);
-    g_hooked = nullptr;
+    hooked_ = nullptr;
 }
 
 void LuaDebugAgent::Hook(lua_State* state, lua_Debug* event)
 {
-    LuaDebugAgent* agent = g_hooked;
+    LuaDebugAgent* agent = hooked_;
     if (!agent)
         return;
     switch (event->event) {

@@ -25,7 +25,6 @@ public:
     // the hook (call, return and line events) when a tool is waiting. False on later calls
     // and without a tool.
     static bool Attach(lua_State* state);
-    static bool HookInstalled();
 
     // An agent with its tool; the mode starts as the tool's command byte, so a tool can ask
     // for a stop at the first line.
@@ -38,6 +37,8 @@ public:
     void Remove(lua_State* state);
 
 private:
+    friend struct LuaDebugAgentTestAccess;
+
     static void Hook(lua_State* state, lua_Debug* event);
     void OnCallOrReturn(int delta);
     void OnLine(lua_State* state);
@@ -53,4 +54,7 @@ private:
     SnLuaDb::TablesWritten tablesWritten_;
     int32_t mode_ = 0;
     int32_t depth_ = 0;
+
+    // The agent whose hook is installed.
+    static inline LuaDebugAgent* hooked_ = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "QuitRequest.h"
 
-#include "platform/posix/Loop.h"
+#include "LoopTestAccess.h"
 
 namespace Sarnic::Test {
 
 bool TakeQuitRequest()
 {
     Platform::Loop& loop = Platform::Loop::Instance();
-    if (!loop.IsQuitPosted())
+    if (!Platform::LoopTestAccess::IsQuitPosted(loop))
         return false;
     // Run consumes the request before it looks at any timer.
     loop.Run();

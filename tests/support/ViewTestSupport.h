@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "ElementMarkup.h"
-#include "core/RefPtr.h"
+#include "HoverTrackerTestAccess.h"
 #include "VisualTestObjects.h"
-#include "object/HoverTracker.h"
+#include "core/RefPtr.h"
 #include "object/View.h"
 #include "object/ViewParts.h"
 #include "snGraphic.h"
@@ -162,9 +162,7 @@ class ViewTestBase : public testing::Test {
 protected:
     void TearDown() override
     {
-        HoverTracker& tracker = HoverTracker::Instance();
-        if (UIObject* held = tracker.GetHeld())
-            tracker.Release(held);
+        HoverTrackerTestAccess::LetGo();
     }
 };
 

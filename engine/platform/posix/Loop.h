@@ -40,8 +40,6 @@ public:
     // The timer never fires again, even when it is due later in the same advance. An
     // unknown id does nothing.
     void RemoveTimer(TimerId id);
-    bool HasTimer(TimerId id) const { return timers_.count(id) != 0; }
-    size_t TimerCount() const { return timers_.size(); }
 
     // Clock ----------------------------------------------------------------------------
 
@@ -62,7 +60,6 @@ public:
 
     // Asks Run to return before its next tick.
     void PostQuit() { quitPosted_ = true; }
-    bool IsQuitPosted() const { return quitPosted_; }
 
     // Runs the loop in real time: sleeps until the next tick is due, moves the clock by the
     // real time that passed and fires that tick, until a quit request is fetched (which it
@@ -72,6 +69,8 @@ public:
     int Run();
 
 private:
+    friend struct LoopTestAccess;
+
     struct Timer {
         uint64_t due;
         uint32_t interval;

@@ -40,8 +40,8 @@ protected:
     {
         // Every test leaves the manager idle.
         TickManager();
-        EXPECT_FALSE(manager.IsTicking());
-        EXPECT_EQ(manager.RunningCount() + manager.QueuedCount(), 0u);
+        EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
+        EXPECT_EQ(AnimationManagerTestAccess::RunningCount() + AnimationManagerTestAccess::QueuedCount(), 0u);
     }
 
     AnimationManager& manager = AnimationManager::Instance();
@@ -73,7 +73,7 @@ TEST_F(AnimationManagerTest, StopThenStartWithinOneTickResumesFromTheCurrentFram
     // Stop alone pauses; Start resumes.
     animation->Stop();
     Tick({animation.get()});
-    EXPECT_FALSE(manager.IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
     animation->Start();
     Tick({animation.get()});
     Tick({animation.get()});
@@ -136,18 +136,18 @@ TEST_F(AnimationManagerTest, TheTimerStopsInTheTickOfTheLastEndAndRestartsOnTheN
 {
     auto animation = MakeAnimation(2);
     animation->Start();
-    EXPECT_TRUE(manager.IsTicking());
-    Timer* timer = &manager.GetTimer();
+    EXPECT_TRUE(AnimationManagerTestAccess::IsTicking());
+    Timer* timer = &AnimationManagerTestAccess::GetTimer();
     EXPECT_TRUE(timer->IsRunning());
     EXPECT_EQ(timer->GetInterval(), AnimationManager::kTickInterval);
     TickManager(2);
     EXPECT_TRUE(animation->IsFinished());
-    EXPECT_FALSE(manager.IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
     EXPECT_FALSE(timer->IsRunning());
 
     auto next = MakeAnimation(1);
     next->Start();
-    EXPECT_EQ(&manager.GetTimer(), timer);
+    EXPECT_EQ(&AnimationManagerTestAccess::GetTimer(), timer);
     EXPECT_TRUE(timer->IsRunning());
     TickManager();
     EXPECT_EQ(next->log, "1E1");
@@ -157,11 +157,11 @@ TEST_F(AnimationManagerTest, NullAndIdleAnimationsChangeNothing)
 {
     manager.Start(nullptr);
     manager.Stop(nullptr);
-    EXPECT_FALSE(manager.IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
     auto idle = MakeAnimation(2);
     idle->Stop();
     EXPECT_EQ(References(*idle), 1);
-    EXPECT_FALSE(manager.IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
 }
 
 TEST_F(AnimationManagerTest, TheSystemTimerDrivesAnimationsInOrderAndThenFallsSilent)
@@ -171,7 +171,7 @@ TEST_F(AnimationManagerTest, TheSystemTimerDrivesAnimationsInOrderAndThenFallsSi
     ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return animation->IsFinished(); }));
     EXPECT_EQ(animation->log, "12345678910E10");
     EXPECT_EQ(animation->ends, 1);
-    EXPECT_FALSE(manager.GetTimer().IsRunning());
+    EXPECT_FALSE(AnimationManagerTestAccess::GetTimer().IsRunning());
 }
 
 } // namespace

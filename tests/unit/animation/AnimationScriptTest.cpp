@@ -102,10 +102,10 @@ TEST_F(AnimationScriptTest, EndlessFromAScriptRunsUntilStop)
     Run("anim = Animation.SizeAnimation() anim:Bind(view) anim:SetEnd(10, 10) anim:SetFrames(2)"
         " anim:SetRepeats(-1) anim:SetAutoReverse(true) anim:Start()");
     TickManager(50);
-    EXPECT_TRUE(AnimationManager::Instance().IsTicking());
+    EXPECT_TRUE(AnimationManagerTestAccess::IsTicking());
     Run("anim:Stop()");
     TickManager();
-    EXPECT_FALSE(AnimationManager::Instance().IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
 }
 
 TEST_F(AnimationScriptTest, WrongArgumentsRaiseScriptErrors)

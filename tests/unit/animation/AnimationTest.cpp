@@ -63,7 +63,7 @@ TEST(AnimationTest, TimingModel)
         EXPECT_EQ(Play(*animation, c.ticks), c.log);
         animation->Stop();
         TickManager();
-        EXPECT_FALSE(AnimationManager::Instance().IsTicking());
+        EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
     }
 }
 

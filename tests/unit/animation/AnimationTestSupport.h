@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AnimationManagerTestAccess.h"
 #include "References.h"
 #include "animation/Animation.h"
 #include "animation/AnimationManager.h"

@@ -9,8 +9,8 @@ void TickManager(int n)
     AnimationManager& manager = AnimationManager::Instance();
     for (int i = 0; i < n; ++i) {
         // A stopped system timer sends no ticks.
-        if (manager.IsTicking())
-            manager.OnTick(&manager.GetTimer());
+        if (AnimationManagerTestAccess::IsTicking())
+            manager.OnTick(&AnimationManagerTestAccess::GetTimer());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationTestSupport.h"
+#include "EnvInitTestAccess.h"
 #include "controllers/Controller.h"
 #include "markup/ControllerFactory.h"
 #include "markup/LayoutFactory.h"
@@ -17,9 +18,9 @@ TEST(EnvInitTest, RegistersTheLayoutTypeAndStartsGdiplusOnWindows)
     ASSERT_NE(layout.get(), nullptr);
     EXPECT_EQ(LayoutFactory::Instance().Create("NormalLayout"), nullptr);
 #if defined(_WIN32)
-    EXPECT_NE(environment.GetGdiplusToken(), 0u);
+    EXPECT_NE(EnvInitTestAccess::GdiplusToken(environment), 0u);
 #else
-    EXPECT_EQ(environment.GetGdiplusToken(), 0u);
+    EXPECT_EQ(EnvInitTestAccess::GdiplusToken(environment), 0u);
 #endif
 }
 

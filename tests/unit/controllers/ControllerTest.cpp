@@ -2,11 +2,11 @@
 // hooks, and skins by texture id.
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "ControllerTestSupport.h"
+#include "HoverTrackerTestAccess.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 #include "elements/Texture.h"
-#include "object/HoverTracker.h"
 
 namespace Sarnic::Test {
 namespace {
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         // The hover tracker holds the object the mouse entered last.
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
         controller.Reset();
         view.Reset();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ElementMarkup.h"
+#include "HoverTrackerTestAccess.h"
 #include "controllers/ButtonController.h"
 #include "controllers/CheckBoxController.h"
 #include "controllers/ComboBoxController.h"
@@ -15,12 +16,11 @@
 #include "controllers/ScrollBarController.h"
 #include "core/RefPtr.h"
 #include "elements/Text.h"
-#include "elements/Texture.h"
 #include "elements/TextSerializer.h"
+#include "elements/Texture.h"
 #include "elements/TextureSerializer.h"
 #include "markup/TemplateSerializer.h"
 #include "markup/ViewSerializer.h"
-#include "object/HoverTracker.h"
 #include "object/View.h"
 
 namespace Sarnic::Test {
@@ -76,7 +76,7 @@ public:
     ~Mouse()
     {
         // The hover tracker holds the object the pointer entered last.
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
     }
 
     void Move(int32_t x, int32_t y)

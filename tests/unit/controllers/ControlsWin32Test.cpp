@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ControlsTestSupport.h"
 #include "ControllerTestSupport.h"
+#include "ControlsTestSupport.h"
 #include "HoverDelayEnvironment.h"
+#include "HoverTrackerTestAccess.h"
 #include "api/WindowSystem.h"
 #include "object/RootViewMgr.h"
 
@@ -71,7 +72,7 @@ protected:
     {
         ControllerOf<WindowController>(*root)->CloseWindow();
         Pump();
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
     }
 
     void Pump()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
+#include "ListViewControllerTestAccess.h"
 #include "elements/Text.h"
 
 namespace Sarnic::Test {
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(ListViewControllerTest, TheContainerFillsTheViewAndStacksTheItems)
 {
-    View* container = list->GetItemContainer();
+    View* container = ListViewControllerTestAccess::GetItemContainer(*list);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->GetParent(), view);
     EXPECT_EQ(container->GetRect(), SNRect(0, 0, 100, 200));
@@ -151,9 +152,9 @@ TEST_F(ListViewControllerTest, ClearingEmptiesTheListAndTheViewAndLeavesItUsable
     list->ClearItems();
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_EQ(old->GetParent(), nullptr);
-    ASSERT_NE(list->GetItemContainer(), nullptr);
-    EXPECT_EQ(list->GetItemContainer()->GetFirstChild(), nullptr);
-    EXPECT_EQ(list->GetItemContainer()->GetParent(), view);
+    ASSERT_NE(ListViewControllerTestAccess::GetItemContainer(*list), nullptr);
+    EXPECT_EQ(ListViewControllerTestAccess::GetItemContainer(*list)->GetFirstChild(), nullptr);
+    EXPECT_EQ(ListViewControllerTestAccess::GetItemContainer(*list)->GetParent(), view);
     EventLog events(*view);
     bool handled = false;
     old->DispatchClick(SNPoint(5, 5), 1, handled);

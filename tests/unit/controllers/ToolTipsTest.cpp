@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "AnimationManagerEnvironment.h"
+#include "AnimationManagerTestAccess.h"
+#include "ControllerTestAccess.h"
 #include "ControllerTestSupport.h"
+#include "HoverTrackerTestAccess.h"
 #include "LoopDriver.h"
 #include "core/RefPtr.h"
-#include "object/HoverTracker.h"
 #include "object/Timer.h"
 
 namespace Sarnic::Test {
@@ -32,8 +34,8 @@ protected:
 
     void TearDown() override
     {
-        RunLoopUntil([] { return !AnimationManager::Instance().IsTicking(); });
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        RunLoopUntil([] { return !AnimationManagerTestAccess::IsTicking(); });
+        HoverTrackerTestAccess::LetGo();
     }
 
     void RestAt(int x, int y)
@@ -58,7 +60,7 @@ TEST_F(ToolTipsTest, AttachingHidesTheTipAndMakesItFloating)
 {
     EXPECT_FALSE(tip->GetVisible());
     EXPECT_TRUE(tip->GetFloating());
-    EXPECT_NE(controller->GetToolTips(), nullptr);
+    EXPECT_NE(ControllerTestAccess::GetToolTips(*controller), nullptr);
     EXPECT_EQ(controller->GetToolTipView(), tip.get());
 }
 
@@ -71,7 +73,7 @@ TEST_F(ToolTipsTest, AViewWithoutATipGetsNoToolTips)
     plain->DispatchMouseMove(SNPoint(3, 3), handled);
     plain->DispatchMouseHover();
     plain->DispatchMouseLeave();
-    EXPECT_EQ(other->GetToolTips(), nullptr);
+    EXPECT_EQ(ControllerTestAccess::GetToolTips(*other), nullptr);
     EXPECT_EQ(other->GetToolTipView(), nullptr);
     EXPECT_EQ(*other->log, "attached;move 3,3;hover;leave;");
 }
@@ -105,7 +107,7 @@ TEST_F(ToolTipsTest, TheTipFadesInOverTwelveTicksAndLeavingHidesIt)
         int* ticks;
         void Count(const Object*) { ++*ticks; }
     } counter{&ticks};
-    Timer& timer = AnimationManager::Instance().GetTimer();
+    Timer& timer = AnimationManagerTestAccess::GetTimer();
     timer.OnTick.Add(MakeDelegate(&counter, &TickCount::Count));
 
     RestAt(50, 20);
@@ -123,7 +125,7 @@ TEST_F(ToolTipsTest, TheTipFadesInOverTwelveTicksAndLeavingHidesIt)
     view->DispatchMouseLeave();
     EXPECT_FALSE(tip->GetVisible());
     const int atLeave = ticks;
-    ASSERT_TRUE(RunLoopUntil([] { return !AnimationManager::Instance().IsTicking(); }));
+    ASSERT_TRUE(RunLoopUntil([] { return !AnimationManagerTestAccess::IsTicking(); }));
     EXPECT_FALSE(tip->GetVisible()) << "the stopped fade changed it again";
     EXPECT_LE(ticks, atLeave + 1);
     timer.OnTick.Remove(MakeDelegate(&counter, &TickCount::Count));
@@ -136,7 +138,7 @@ TEST_F(ToolTipsTest, ANullTipIsIgnored)
     toolTips->Prepare(nullptr);
     toolTips->Show(nullptr);
     toolTips->Hide(nullptr);
-    EXPECT_FALSE(AnimationManager::Instance().IsTicking());
+    EXPECT_FALSE(AnimationManagerTestAccess::IsTicking());
 }
 
 TEST_F(ToolTipsTest, ATipOutsideAnyRootIsPlacedWithoutAdjustment)

@@ -5,9 +5,9 @@
 
 #include "ControllerTestSupport.h"
 #include "DebugCapture.h"
+#include "HoverTrackerTestAccess.h"
 #include "QuitRequest.h"
 #include "VisualTestObjects.h"
-#include "object/HoverTracker.h"
 #include "object/RootViewMgr.h"
 
 namespace Sarnic::Test {
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         SetNativeWindowMaker(nullptr);
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
         EXPECT_EQ(RecordingWindow::alive, 0) << "a window outlived its test";
         EXPECT_FALSE(TakeQuitRequest());
     }

@@ -8,12 +8,12 @@
 
 #include "ControllerTestSupport.h"
 #include "GuiResources.h"
+#include "HoverDelayEnvironment.h"
+#include "HoverTrackerTestAccess.h"
 #include "QuitRequest.h"
 #include "ScriptTest.h"
 #include "api/WindowSystem.h"
 #include "host/win32/WinContainer.h"
-#include "HoverDelayEnvironment.h"
-#include "object/HoverTracker.h"
 #include "object/RootViewMgr.h"
 #include "object/ScriptObject.h"
 
@@ -35,7 +35,7 @@ protected:
         Run("v = nil");
         Pump();
         SetNativeWindowMaker(nullptr);
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
         ScriptTest::TearDown();
     }
 

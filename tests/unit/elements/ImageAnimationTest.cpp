@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ImageAnimatorTestAccess.h"
 #include "ImageTestSupport.h"
-#include "elements/ImageAnimator.h"
 
 // Animated pictures on either loop: frames, their decoding, and the animator's set and
 // timer. Only order and counts are checked here; the exact times are ImageAnimatorClockTest's.
@@ -49,8 +49,8 @@ TEST(ImageAnimationTest, AnAnimationJoinsTheAnimatorAndPlaysFromFrameZero)
     EXPECT_TRUE(image->IsPlaying());
     EXPECT_EQ(image->GetCurrentFrame(), 0);
     EXPECT_EQ(image->GetAnimationTime(), 0u);
-    EXPECT_TRUE(ImageAnimator::Instance().Contains(image.get()));
-    EXPECT_TRUE(ImageAnimator::Instance().IsRunning());
+    EXPECT_TRUE(ImageAnimatorTestAccess::Contains(image.get()));
+    EXPECT_TRUE(ImageAnimatorTestAccess::IsRunning());
     EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
 }
 
@@ -105,7 +105,7 @@ TEST(ImageAnimationTest, EveryPlayingImageIsSteppedByTheOneTimer)
     const RefPtr<Image> first = MakeImage(Sarnic::Test::kAnimation);
     const RefPtr<Image> second = MakeImage(Fixture("image/nodelay.gif"));
     const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
-    EXPECT_EQ(ImageAnimator::Instance().Count(), 2u);
+    EXPECT_EQ(ImageAnimatorTestAccess::Count(), 2u);
     FrameLog a(*first);
     FrameLog b(*second);
     ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return !a.frames.empty() && !b.frames.empty(); }));
@@ -113,20 +113,19 @@ TEST(ImageAnimationTest, EveryPlayingImageIsSteppedByTheOneTimer)
 
 TEST(ImageAnimationTest, TheTimerRunsOnlyWhileAnImagePlays)
 {
-    ImageAnimator& animator = ImageAnimator::Instance();
-    EXPECT_FALSE(animator.IsRunning());
+    EXPECT_FALSE(ImageAnimatorTestAccess::IsRunning());
     {
         const RefPtr<Image> first = MakeImage(Sarnic::Test::kAnimation);
         const RefPtr<Image> second = MakeImage(Sarnic::Test::kAnimation);
-        EXPECT_TRUE(animator.IsRunning());
+        EXPECT_TRUE(ImageAnimatorTestAccess::IsRunning());
         first->SetSource(Sarnic::Test::kRed); // a still picture leaves the animator
-        EXPECT_FALSE(animator.Contains(first.get()));
-        EXPECT_TRUE(animator.IsRunning());
+        EXPECT_FALSE(ImageAnimatorTestAccess::Contains(first.get()));
+        EXPECT_TRUE(ImageAnimatorTestAccess::IsRunning());
     }
-    EXPECT_FALSE(animator.IsRunning());
-    EXPECT_EQ(animator.Count(), 0u);
+    EXPECT_FALSE(ImageAnimatorTestAccess::IsRunning());
+    EXPECT_EQ(ImageAnimatorTestAccess::Count(), 0u);
     const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
-    EXPECT_FALSE(animator.IsRunning());
+    EXPECT_FALSE(ImageAnimatorTestAccess::IsRunning());
 }
 
 TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
@@ -138,7 +137,7 @@ TEST(ImageAnimationTest, SettingTheSamePathRestartsAtFrameZero)
     EXPECT_EQ(image->GetAnimationTime(), 0u);
     EXPECT_TRUE(image->IsPlaying());
     EXPECT_EQ(Sarnic::Test::TexturePixel(image->GetTexture(), 0, 0), Sarnic::Test::kOpaqueRed);
-    EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
+    EXPECT_EQ(ImageAnimatorTestAccess::Count(), 1u);
 }
 
 TEST(ImageAnimationTest, PlayShowsFrameZeroAgain)
@@ -183,10 +182,10 @@ TEST(ImageAnimationTest, AnImageDestroyedDuringATickIsNotStepped)
     {
         Dropper drop(*first, victim);
         ASSERT_TRUE(Sarnic::Test::RunLoopUntil([&] { return victim == nullptr; }));
-        EXPECT_EQ(ImageAnimator::Instance().Count(), 1u);
+        EXPECT_EQ(ImageAnimatorTestAccess::Count(), 1u);
     }
     first.Reset();
-    EXPECT_FALSE(ImageAnimator::Instance().IsRunning());
+    EXPECT_FALSE(ImageAnimatorTestAccess::IsRunning());
 }
 
 } // namespace

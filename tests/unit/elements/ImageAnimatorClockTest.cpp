@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageTestSupport.h"
+#include "LoopTestAccess.h"
 #include "elements/ImageAnimator.h"
 #include "platform/posix/Loop.h"
 
@@ -68,12 +69,12 @@ TEST(ImageAnimatorClockTest, TheTimerStepsEveryTenMilliseconds)
 
 TEST(ImageAnimatorClockTest, TheLastAnimatedImageGoingStopsTheTimer)
 {
-    const size_t timers = Platform::Loop::Instance().TimerCount();
+    const size_t timers = Platform::LoopTestAccess::TimerCount(Platform::Loop::Instance());
     {
         const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
-        EXPECT_EQ(Platform::Loop::Instance().TimerCount(), timers + 1);
+        EXPECT_EQ(Platform::LoopTestAccess::TimerCount(Platform::Loop::Instance()), timers + 1);
     }
-    EXPECT_EQ(Platform::Loop::Instance().TimerCount(), timers);
+    EXPECT_EQ(Platform::LoopTestAccess::TimerCount(Platform::Loop::Instance()), timers);
 }
 
 } // namespace

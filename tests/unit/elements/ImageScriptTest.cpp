@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "References.h"
 #include "ImageTestSupport.h"
+#include "References.h"
 #include "ScriptTest.h"
 #include "VisualTestObjects.h"
 #include "object/ScriptObject.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "DebugCapture.h"
-#include "ReadElement.h"
+#include "ImageAnimatorTestAccess.h"
 #include "ImageTestSupport.h"
-#include "elements/ImageAnimator.h"
+#include "ReadElement.h"
+#include "References.h"
 #include "elements/Text.h"
 
 namespace Sarnic {
@@ -78,7 +78,7 @@ TEST(ImageSerializerTest, AnAnimatedValuePlaysAtOnce)
     ReadImage read("<Image value=\"" + Sarnic::Test::kAnimation + "\"/>");
     ASSERT_NE(read.object, nullptr);
     EXPECT_TRUE(read.object->IsPlaying());
-    EXPECT_TRUE(ImageAnimator::Instance().Contains(read.object.get()));
+    EXPECT_TRUE(ImageAnimatorTestAccess::Contains(read.object.get()));
 }
 
 TEST(ImageSerializerTest, OnlyTheExactElementNameMakesAnImage)

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <snGraphic.h>
 
-#include "References.h"
 #include "DebugCapture.h"
+#include "ImageAnimatorTestAccess.h"
 #include "ImageTestSupport.h"
+#include "References.h"
 #include "VisualTestObjects.h"
-#include "elements/ImageAnimator.h"
 
 namespace Sarnic {
 namespace {
@@ -49,7 +49,7 @@ TEST(ImageTest, AStillPictureLoadsWithoutRedrawAndKeepsNoDecoder)
     EXPECT_FALSE(image->IsAnimated());
     EXPECT_FALSE(image->IsPlaying());
     EXPECT_EQ(image->GetCurrentFrame(), -1);
-    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.get()));
+    EXPECT_FALSE(ImageAnimatorTestAccess::Contains(image.get()));
     // The picture never sets the size.
     EXPECT_EQ(image->GetSize(), SNSize(8, 8));
 }
@@ -127,7 +127,7 @@ TEST_P(UnreadableFileTest, LeavesNoPicture)
     image->SetSource(GetParam()[0] == '\0' ? std::string() : Fixture(GetParam()));
     EXPECT_EQ(image->GetTexture(), nullptr);
     EXPECT_FALSE(image->IsAnimated());
-    EXPECT_FALSE(ImageAnimator::Instance().Contains(image.get()));
+    EXPECT_FALSE(ImageAnimatorTestAccess::Contains(image.get()));
     TestCanvas canvas(8, 8);
     canvas.Clear();
     EXPECT_TRUE(image->Draw(canvas.get(), SNRect(0, 0, 8, 8), 255));
@@ -151,7 +151,7 @@ TEST_P(DamagedFileTest, NeverCrashes)
     const RefPtr<Image> image = MakeRef<Image>();
     image->SetSize({8, 8}, false);
     image->SetSource(Fixture(GetParam()));
-    EXPECT_EQ(ImageAnimator::Instance().Contains(image.get()), image->IsAnimated());
+    EXPECT_EQ(ImageAnimatorTestAccess::Contains(image.get()), image->IsAnimated());
     TestCanvas canvas(8, 8);
     EXPECT_TRUE(image->Draw(canvas.get(), SNRect(0, 0, 8, 8), 255));
     image->ShowFrameAt(150);

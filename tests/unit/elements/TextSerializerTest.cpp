@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "DebugCapture.h"
 #include "ReadElement.h"
+#include "References.h"
 #include "elements/Image.h"
 #include "elements/Text.h"
 

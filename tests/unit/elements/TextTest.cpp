@@ -9,8 +9,8 @@
 #include <snTextRender.h>
 
 #include "DebugCapture.h"
-#include "TextTestFont.h"
 #include "References.h"
+#include "TextTestFont.h"
 #include "VisualTestObjects.h"
 
 namespace Sarnic {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HostTestSupport.h"
+#include "HoverTrackerTestAccess.h"
 #include "TestViews.h"
 #include "VisualTestObjects.h"
 #include "core/RefPtr.h"
-#include "object/HoverTracker.h"
 
 namespace Sarnic::Test {
 
@@ -36,7 +36,7 @@ protected:
             DestroyWindow(hwnd);
         PumpMessages();
         // The hover tracker holds the object the mouse entered last.
-        HoverTracker::Instance().Release(HoverTracker::Instance().GetHeld());
+        HoverTrackerTestAccess::LetGo();
         root.Reset();
     }
 

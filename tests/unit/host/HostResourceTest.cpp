@@ -3,9 +3,9 @@
 
 #include <snGraphic.h>
 
-#include "References.h"
 #include "GuiResources.h"
 #include "HostTestSupport.h"
+#include "References.h"
 #include "TestViews.h"
 
 namespace Sarnic::Test {

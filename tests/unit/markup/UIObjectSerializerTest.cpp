@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "DebugCapture.h"
 #include "MarkupText.h"
+#include "References.h"
 #include "markup/EventElement.h"
 #include "object/UIObjectBinder.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "HoverCount.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 
 // The process's own hover delay, as the library's load code attaches it. It lives for the

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "HoverCount.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 #include "platform/posix/Loop.h"
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "HoverCount.h"
+#include "HoverTrackerTestAccess.h"
+#include "References.h"
 #include "VisualTestObjects.h"
 
 // The hover delay on the real timer, driven by the thread's loop: hover comes once per
@@ -25,7 +26,7 @@ protected:
     void SetUp() override { HoverTracker::Instance().SetTimer(&delay); }
     void TearDown() override
     {
-        EXPECT_EQ(HoverTracker::Instance().GetHeld(), nullptr);
+        EXPECT_EQ(HoverTrackerTestAccess::Held(), nullptr);
         HoverTracker::Instance().SetTimer(nullptr);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HoverTrackerTestAccess.h"
 #include "References.h"
 #include "VisualTestObjects.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override { HoverTracker::Instance().SetTimer(&timer); }
     void TearDown() override
     {
-        EXPECT_EQ(HoverTracker::Instance().GetHeld(), nullptr);
+        EXPECT_EQ(HoverTrackerTestAccess::Held(), nullptr);
         HoverTracker::Instance().SetTimer(nullptr);
     }
 
@@ -86,12 +87,12 @@ TEST_F(HoverTrackerTest, TheTrackerHoldsTheObjectUnderTheMouse)
     EXPECT_EQ(Object::LiveCount(), live + 2);
     b->DispatchMouseEnter(); // a is let go, the delay restarts for b
     EXPECT_EQ(Object::LiveCount(), live + 1);
-    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b.get());
+    EXPECT_EQ(HoverTrackerTestAccess::Held(), b.get());
     EXPECT_EQ(timer.starts, 2);
     // a leave of another object changes nothing
     MakeRef<TestObject>()->DispatchMouseLeave();
     EXPECT_TRUE(timer.running);
-    EXPECT_EQ(HoverTracker::Instance().GetHeld(), b.get());
+    EXPECT_EQ(HoverTrackerTestAccess::Held(), b.get());
     // entering the held object again restarts the delay
     b->DispatchMouseEnter();
     EXPECT_EQ(timer.starts, 3);

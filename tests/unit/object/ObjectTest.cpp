@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptTest.h"
 #include "References.h"
+#include "ScriptTest.h"
 #include "TestObjects.h"
 #include "object/Creator.h"
 

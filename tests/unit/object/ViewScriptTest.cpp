@@ -1,6 +1,7 @@
 // The script class "View", and its "__index" that reaches the methods of the controller.
 #include <gtest/gtest.h>
 
+#include "HoverTrackerTestAccess.h"
 #include "ScriptTest.h"
 #include "ViewTestSupport.h"
 #include "object/ScriptObject.h"
@@ -41,9 +42,7 @@ protected:
     {
         Run("v = nil c = nil");
         ScriptTest::TearDown();
-        HoverTracker& tracker = HoverTracker::Instance();
-        if (UIObject* held = tracker.GetHeld())
-            tracker.Release(held);
+        HoverTrackerTestAccess::LetGo();
     }
 
     void Expose(const char* name, Object* object)

@@ -2,8 +2,8 @@
 // children.
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "DebugCapture.h"
+#include "References.h"
 #include "ViewTestSupport.h"
 #include "object/ListLayout.h"
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LoopTestAccess.h"
 #include "platform/MessageLoop.h"
 
 // The native loop on its own (a loop of the test's, not the process's): ordering of ticks on
@@ -63,7 +64,7 @@ TEST_F(LoopTest, IntervalsAreClampedAsWindowsClampsThem)
     Add(0xFFFFFFFF, huge);
     loop.AdvanceClock(20);
     EXPECT_EQ(log, (Log{"zero@10", "zero@20"}));
-    EXPECT_EQ(loop.TimerCount(), 2u);
+    EXPECT_EQ(LoopTestAccess::TimerCount(loop), 2u);
 }
 
 TEST_F(LoopTest, ATimerRemovedByAnotherCallbackDoesNotFireEvenWhenDue)
@@ -78,10 +79,10 @@ TEST_F(LoopTest, ATimerRemovedByAnotherCallbackDoesNotFireEvenWhenDue)
     secondId = Add(10, second);
     loop.AdvanceClock(10);
     EXPECT_EQ(log, Log{"first"});
-    EXPECT_FALSE(loop.HasTimer(secondId));
+    EXPECT_FALSE(LoopTestAccess::HasTimer(loop, secondId));
     loop.RemoveTimer(secondId); // unknown now: nothing happens
     loop.RemoveTimer(0);
-    EXPECT_EQ(loop.TimerCount(), 1u);
+    EXPECT_EQ(LoopTestAccess::TimerCount(loop), 1u);
 }
 
 TEST_F(LoopTest, CallbacksMayRemoveAndReAddTheirOwnTimer)
@@ -96,7 +97,7 @@ TEST_F(LoopTest, CallbacksMayRemoveAndReAddTheirOwnTimer)
     id = Add(10, restart);
     loop.AdvanceClock(60);
     EXPECT_EQ(log, (Log{"restart@10", "late@35", "late@60"}));
-    EXPECT_EQ(loop.TimerCount(), 1u);
+    EXPECT_EQ(LoopTestAccess::TimerCount(loop), 1u);
 }
 
 TEST_F(LoopTest, TheClockMovesOnlyWhenTheLoopIsDriven)
@@ -122,7 +123,7 @@ TEST_F(LoopTest, RunReturnsOnTheQuitRequestBeforeTheNextTick)
     Add(10, other);
     EXPECT_EQ(loop.Run(), 0);
     EXPECT_EQ(ticks, 3);
-    EXPECT_FALSE(loop.IsQuitPosted()); // fetched by Run
+    EXPECT_FALSE(LoopTestAccess::IsQuitPosted(loop)); // fetched by Run
 
     // A quit posted before the run ends it before any tick.
     loop.PostQuit();
@@ -163,9 +164,9 @@ TEST_F(LoopTest, RunCoalescesTicksThatASlowCallbackMissed)
 TEST(MessageLoopTest, PostQuitEndsTheProcessLoop)
 {
     PostQuit();
-    EXPECT_TRUE(Loop::Instance().IsQuitPosted());
+    EXPECT_TRUE(LoopTestAccess::IsQuitPosted(Loop::Instance()));
     EXPECT_EQ(RunMessageLoop(), 0);
-    EXPECT_FALSE(Loop::Instance().IsQuitPosted());
+    EXPECT_FALSE(LoopTestAccess::IsQuitPosted(Loop::Instance()));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "References.h"
 #include "LoopDriver.h"
+#include "References.h"
 #include "object/Timer.h"
 #include "platform/MessageLoop.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptTest.h"
 #include "References.h"
+#include "ScriptTest.h"
 #include "TestObjects.h"
 #include "script/LuaRefs.h"
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugCapture.h"
+#include "LuaDebugAgentTestAccess.h"
 #include "LuaStateForTest.h"
 #include "script/ScriptEngine.h"
 
@@ -274,7 +275,7 @@ TEST(LuaDebugAgentWithoutToolTest, TheEngineStateHasNoHook)
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(lua_gethook(state), nullptr);
     EXPECT_EQ(lua_gethookmask(state), 0);
-    EXPECT_FALSE(LuaDebugAgent::HookInstalled());
+    EXPECT_FALSE(LuaDebugAgentTestAccess::HookInstalled());
     EXPECT_FALSE(LuaDebugAgent::Attach(state)); // once per process
 }
 
