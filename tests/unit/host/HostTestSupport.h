@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DibSurfaceProbe.h"
 #include "host/win32/ContentView.h"
 #include "host/win32/LayeredUpdater.h"
 #include "host/win32/WinContainer.h"
@@ -33,11 +34,6 @@ public:
         delete container;
         container = nullptr;
     }
-};
-
-class DibSurfaceProbe {
-public:
-    static HBITMAP Bitmap(const DibSurface& s) { return s.bitmap_; }
 };
 
 class WinContainerProbe {

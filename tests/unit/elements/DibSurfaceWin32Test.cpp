@@ -1,6 +1,8 @@
+#include "elements/win32/DibSurface.h"
+
 #include <gtest/gtest.h>
 
-#include "HostTestSupport.h"
+#include "DibSurfaceProbe.h"
 
 namespace Sarnic::Test {
 namespace {
