@@ -1,6 +1,7 @@
 #include "object/UIObject.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "core/RefPtr.h"
 #include "object/HoverTracker.h"
@@ -62,7 +63,7 @@ UIObject* UIObject::GetNextObject() const
 {
     for (const UIObject* o = this; o; o = o->parent_) {
         if (o->next_)
-            return o->next_;
+            return o->next_.get();
     }
     return nullptr;
 }
@@ -327,13 +328,41 @@ UIObject* UIObject::GetRoot() const
     return top->CheckType(ViewTypeName) ? const_cast<UIObject*>(top) : nullptr;
 }
 
-void UIObject::SetTreeLinks(UIObject& child, UIObject* parent, UIObject* prev, UIObject* next)
+void UIObject::StoreParent(UIObject* parent)
 {
-    if (child.parent_ != parent)
+    if (parent_ != parent)
         ++treeChanges;
-    child.parent_ = parent;
-    child.prev_ = prev;
-    child.next_ = next;
+    parent_ = parent;
+}
+
+void UIObject::AppendToChain(UIObject& parent, RefPtr<UIObject>& first, UIObject* last,
+                             UIObject& child)
+{
+    child.StoreParent(&parent);
+    child.prev_ = last;
+    (last ? last->next_ : first) = RefPtr<UIObject>(&child);
+}
+
+RefPtr<UIObject> UIObject::TakeFromChain(RefPtr<UIObject>& first, UIObject& child)
+{
+    UIObject* prev = child.prev_;
+    // The link that holds the child takes over the child's link to its next sibling.
+    RefPtr<UIObject>& link = prev ? prev->next_ : first;
+    RefPtr<UIObject> held = std::move(link);
+    link = std::move(child.next_);
+    if (link)
+        link->prev_ = prev;
+    child.prev_ = nullptr;
+    child.StoreParent(nullptr);
+    return held;
+}
+
+void UIObject::ReleaseChain(RefPtr<UIObject>& first)
+{
+    while (first) {
+        // The child leaves with an empty link, so its release destroys only itself.
+        RefPtr<UIObject> child = TakeFromChain(first, *first);
+    }
 }
 
 // Change protocol -----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "core/Geometry.h"
 #include "core/LuaObj.h"
+#include "core/RefPtr.h"
 #include "core/SNData.h"
 #include "object/Object.h"
 #include "script/Event.h"
@@ -160,7 +161,7 @@ public:
 
     // The parent view, or null.
     UIObject* GetParent() const { return parent_; }
-    UIObject* GetNextSibling() const { return next_; }
+    UIObject* GetNextSibling() const { return next_.get(); }
     UIObject* GetPrevSibling() const { return prev_; }
     // The topmost ancestor (this object when it has no parent) when it is a view, else null.
     UIObject* GetRoot() const;
@@ -208,8 +209,20 @@ protected:
     virtual void ChildMoved(UIObject* child, const SNPoint& oldPos, const SNPoint& newPos);
     virtual void ChildResized(UIObject* child, const SNSize& oldSize, const SNSize& newSize);
 
-    // For containers, which link and unlink their children.
-    static void SetTreeLinks(UIObject& child, UIObject* parent, UIObject* prev, UIObject* next);
+    // The sibling chain of a container: the container keeps the reference to its first
+    // child, every child keeps the one to its next sibling, and the links back (parent,
+    // previous sibling) are plain. These keep the three links of every object consistent.
+
+    // Appends the child, which has no parent, after last (null when the chain is empty: then
+    // first takes it); the chain takes one reference.
+    static void AppendToChain(UIObject& parent, RefPtr<UIObject>& first, UIObject* last,
+                              UIObject& child);
+    // Takes the child out of the chain that first starts and clears its links; answers the
+    // chain's reference to it.
+    [[nodiscard]] static RefPtr<UIObject> TakeFromChain(RefPtr<UIObject>& first, UIObject& child);
+    // Unlinks and releases the children one at a time from the first, so that destroying a
+    // long chain never recurses along it.
+    static void ReleaseChain(RefPtr<UIObject>& first);
 
 private:
     friend class UIObjectSerializer; // markup writes the fields directly, without notifying
@@ -225,6 +238,8 @@ private:
     // Stores the flag without repainting (markup reading) and forgets every remembered
     // IsEnabledInTree answer.
     void StoreEnable(bool enable);
+    // Sets the parent link; a change forgets every remembered IsEnabledInTree answer.
+    void StoreParent(UIObject* parent);
 
     SNPoint pos_;
     SNSize size_;
@@ -236,7 +251,8 @@ private:
     bool selected_ = false;
     bool transparent_ = false;
     UIObject* parent_ = nullptr;
-    UIObject* next_ = nullptr;
+    // Owns the next sibling (see AppendToChain); the link back is plain.
+    RefPtr<UIObject> next_;
     UIObject* prev_ = nullptr;
     // IsEnabledInTree's answer and the count of tree changes it was found at.
     mutable uint64_t enabledFoundAt_ = 0;

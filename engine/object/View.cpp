@@ -66,14 +66,11 @@ View::~View()
     captured_ = nullptr;
     hover_ = nullptr;
     // A parent holds a reference, so a view dies in its parent's list only when an owner
-    // released once too often: take it out of the chain without releasing again.
+    // released once too often: take it out of the chain and drop the chain's reference to
+    // this dying view without releasing it again.
     if (View* parent = AsView(GetParent()))
-        parent->TakeOutOfChain(*this);
-    while (UIObject* child = first_) {
-        first_ = child->GetNextSibling();
-        SetTreeLinks(*child, nullptr, nullptr, nullptr);
-        child->Release();
-    }
+        static_cast<void>(parent->TakeOutOfChain(*this).LeakRef());
+    ReleaseChain(first_);
     last_ = nullptr;
     if (RefPtr<ViewController> controller = std::move(controller_)) {
         // A script may still hold the controller: it must not keep this view.
@@ -89,7 +86,7 @@ View::~View()
 
 UIObject* View::GetNextObject() const
 {
-    return first_ ? first_ : UIObject::GetNextObject();
+    return first_ ? first_.get() : UIObject::GetNextObject();
 }
 
 bool View::HitTest(const SNPoint& point) const
@@ -152,12 +149,7 @@ bool View::LinkChild(UIObject* object)
                          std::to_string(kMaxTreeDepth) + " views deep");
         return false;
     }
-    object->AddRef();
-    SetTreeLinks(*object, this, last_, nullptr);
-    if (last_)
-        SetTreeLinks(*last_, this, last_->GetPrevSibling(), object);
-    else
-        first_ = object;
+    AppendToChain(*this, first_, last_, *object);
     last_ = object;
     if (!layout_)
         object->ApplyAnchors();
@@ -167,32 +159,24 @@ bool View::LinkChild(UIObject* object)
     return true;
 }
 
-void View::TakeOutOfChain(UIObject& object)
+RefPtr<UIObject> View::TakeOutOfChain(UIObject& object)
 {
-    UIObject* prev = object.GetPrevSibling();
-    UIObject* next = object.GetNextSibling();
-    if (prev)
-        SetTreeLinks(*prev, this, prev->GetPrevSibling(), next);
-    else
-        first_ = next;
-    if (next)
-        SetTreeLinks(*next, this, prev, next->GetNextSibling());
-    else
-        last_ = prev;
-    SetTreeLinks(object, nullptr, nullptr, nullptr);
+    if (last_ == &object)
+        last_ = object.GetPrevSibling();
+    return TakeFromChain(first_, object);
 }
 
 void View::UnlinkChild(UIObject* object)
 {
     if (!object || object->GetParent() != this)
         return;
-    TakeOutOfChain(*object);
+    // Released at the end, after the input state let go of it.
+    const RefPtr<UIObject> held = TakeOutOfChain(*object);
     // Input state must not point at an object this view no longer holds.
     if (captured_.get() == object)
         captured_ = nullptr;
     if (hover_.get() == object)
         hover_ = nullptr;
-    object->Release();
 }
 
 UIObject* View::GetNextChild(const UIObject* object) const
@@ -204,7 +188,7 @@ UIObject* View::GetChild(const char* id) const
 {
     if (!id)
         return nullptr;
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         if (SameId(child, id))
             return child;
     }
@@ -215,7 +199,7 @@ View* View::GetChildView(const char* id) const
 {
     if (!id)
         return nullptr;
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         View* view = AsView(child);
         if (view && SameId(view, id))
             return view;
@@ -327,7 +311,7 @@ void View::GetValue(SNData& out) const
     }
     // Handlers may take children, or this view, out of the tree meanwhile.
     const RefPtr<View> self(const_cast<View*>(this));
-    UIObject* child = first_;
+    UIObject* child = first_.get();
     while (child) {
         const RefPtr<UIObject> hold(child);
         if (*child->GetID())

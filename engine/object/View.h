@@ -82,7 +82,7 @@ public:
     // Takes a child out of the list and releases it; other objects are left alone.
     void UnlinkChild(UIObject* object);
 
-    UIObject* GetFirstChild() const { return first_; }
+    UIObject* GetFirstChild() const { return first_.get(); }
     UIObject* GetLastChild() const { return last_; }
     // The object's next sibling when the object is a child of this view, else null.
     UIObject* GetNextChild(const UIObject* object) const;
@@ -191,8 +191,9 @@ private:
     View* RootView() const;
     // Views from the root down to this one, the root counting 1.
     int Depth() const;
-    // Removes the child from the sibling chain and clears its links; no release.
-    void TakeOutOfChain(UIObject& child);
+    // Removes the child from the sibling chain and clears its links; answers the chain's
+    // reference to it.
+    [[nodiscard]] RefPtr<UIObject> TakeOutOfChain(UIObject& child);
 
     // Mouse routing: the hit child's dispatcher with the point converted to it.
     template <typename Dispatch>
@@ -208,7 +209,8 @@ private:
     // Appends with a reference unless the view is in the list already.
     void AddFloating(View* view);
 
-    UIObject* first_ = nullptr;
+    // The chain owns the children: this link the first, each child its next sibling.
+    RefPtr<UIObject> first_;
     UIObject* last_ = nullptr;
     RefPtr<UIObject> captured_;
     RefPtr<UIObject> hover_;

@@ -29,7 +29,7 @@ bool View::Draw(snGraphicCanvas* canvas, const SNRect& clip, uint8_t alpha)
         if (texture->GetVisible() && part.Intersect(Bounds(), clip))
             texture->Draw(canvas, part, GetSize(), a);
     }
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         if (child->GetVisible() && !IsFloatingView(child))
             DrawChild(*child, child->GetRect(), canvas, clip, a);
     }

@@ -38,13 +38,13 @@ void View::RebuildFloating()
 {
     ReleaseFloatingList();
     // A pre-order walk that never leaves this view's subtree.
-    const UIObject* o = first_;
+    const UIObject* o = first_.get();
     while (o) {
         const View* view = AsView(o);
         if (view && view->floating_)
             AddFloating(const_cast<View*>(view));
         if (view && view->first_) {
-            o = view->first_;
+            o = view->first_.get();
             continue;
         }
         while (o != this && !o->GetNextSibling())
@@ -55,7 +55,7 @@ void View::RebuildFloating()
 
 void View::GatherFloating()
 {
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         View* view = AsView(child);
         if (!view)
             continue;
@@ -71,7 +71,7 @@ void View::GatherFloating()
 bool View::CollectFloatingRects(SNRect& out) const
 {
     bool found = false;
-    for (const UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (const UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         const View* view = AsView(child);
         if (!view)
             continue;
@@ -88,7 +88,7 @@ bool View::CollectFloatingRects(SNRect& out) const
 void View::InvalidateFloatingDescendants()
 {
     View* root = nullptr;
-    for (UIObject* child = first_; child; child = child->GetNextSibling()) {
+    for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         View* view = AsView(child);
         if (!view)
             continue;

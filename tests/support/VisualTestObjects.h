@@ -70,20 +70,14 @@ public:
 
     void Append(UIObject* child)
     {
-        child->AddRef();
-        UIObject* last = GetLastChild();
-        SetTreeLinks(*child, this, last, nullptr);
-        if (last)
-            SetTreeLinks(*last, this, last->GetPrevSibling(), child);
-        else
-            first_ = child;
+        AppendToChain(*this, first_, GetLastChild(), *child);
         child->ApplyAnchors();
     }
 
-    UIObject* GetFirstChild() const { return first_; }
+    UIObject* GetFirstChild() const { return first_.get(); }
     UIObject* GetLastChild() const
     {
-        UIObject* c = first_;
+        UIObject* c = first_.get();
         while (c && c->GetNextSibling())
             c = c->GetNextSibling();
         return c;
@@ -92,20 +86,13 @@ public:
     // As a view: the first child comes next in the walk.
     UIObject* GetNextObject() const override
     {
-        return first_ ? first_ : UIObject::GetNextObject();
+        return first_ ? first_.get() : UIObject::GetNextObject();
     }
 
 protected:
     friend class Creator<TestContainer>;
     TestContainer() : TestObject(ViewTypeName) {}
-    ~TestContainer() override
-    {
-        while (UIObject* child = first_) {
-            first_ = child->GetNextSibling();
-            SetTreeLinks(*child, nullptr, nullptr, nullptr);
-            child->Release();
-        }
-    }
+    ~TestContainer() override { ReleaseChain(first_); }
 
     void ChildInvalidated(UIObject* child, const SNRect& rect) override
     {
@@ -136,7 +123,7 @@ private:
         Invalidate(clipped);
     }
 
-    UIObject* first_ = nullptr;
+    RefPtr<UIObject> first_;
 };
 
 // Writes every engine-side event of an object as one line, in the order they come.
