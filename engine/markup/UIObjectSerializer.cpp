@@ -15,7 +15,7 @@ void UIObjectSerializer::Read(const snOrvixTag* element, UIObject* object) const
     ReportUnreadParts(element);
     ObjectSerializer::Read(element, object);
     UIObject& o = *object;
-    o.size_ = GetAttrSize("size", element, o.size_);
+    o.StoreSize(GetAttrSize("size", element, o.size_));
     o.margin_ = GetAttrRect("margin", element, o.margin_);
     // Both keep the low 8 bits of the number.
     o.anchors_ = static_cast<uint8_t>(GetAttrInt("anchors", element, o.anchors_));

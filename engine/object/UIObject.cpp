@@ -147,6 +147,14 @@ void UIObject::ChildMoved(UIObject*, const SNPoint&, const SNPoint&) {}
 
 void UIObject::ChildResized(UIObject*, const SNSize&, const SNSize&) {}
 
+void UIObject::ChildPlaced(UIObject*) {}
+
+void UIObject::Placed()
+{
+    if (parent_)
+        parent_->ChildPlaced(this);
+}
+
 // Geometry ------------------------------------------------------------------------------
 
 SNRect UIObject::GetRect() const
@@ -169,6 +177,7 @@ void UIObject::SetSize(const SNSize& size, bool updateMargin)
         return;
     SNSize old = size_;
     size_ = size;
+    Placed();
     NotifySizeChanged(old, size);
     if (updateMargin)
         RecomputeMargin();
@@ -180,6 +189,7 @@ void UIObject::SetPos(const SNPoint& pos, bool updateMargin)
         return;
     SNPoint old = pos_;
     pos_ = pos;
+    Placed();
     NotifyPosChanged(old, pos);
     if (updateMargin)
         RecomputeMargin();
@@ -194,12 +204,14 @@ void UIObject::SetRect(const SNRect& rect, bool updateMargin)
     if (size != size_) {
         SNSize old = size_;
         size_ = size;
+        Placed();
         NotifySizeChanged(old, size);
         changed = true;
     }
     if (pos != pos_) {
         SNPoint old = pos_;
         pos_ = pos;
+        Placed();
         NotifyPosChanged(old, pos);
         changed = true;
     }
@@ -238,6 +250,7 @@ void UIObject::ApplyAnchors()
               margin_.right, pos_.x, size_.cx);
     PlaceAxis(anchors_ & ANCHOR_TOP, anchors_ & ANCHOR_BOTTOM, room.cy, margin_.top,
               margin_.bottom, pos_.y, size_.cy);
+    Placed();
 }
 
 void UIObject::RecomputeMargin()
@@ -326,6 +339,12 @@ UIObject* UIObject::GetRoot() const
     while (top->parent_)
         top = top->parent_;
     return top->CheckType(ViewTypeName) ? const_cast<UIObject*>(top) : nullptr;
+}
+
+void UIObject::StoreSize(const SNSize& size)
+{
+    size_ = size;
+    Placed();
 }
 
 void UIObject::StoreParent(UIObject* parent)

@@ -208,6 +208,9 @@ protected:
     virtual void ChildInvalidated(UIObject* child, const SNRect& rect);
     virtual void ChildMoved(UIObject* child, const SNPoint& oldPos, const SNPoint& newPos);
     virtual void ChildResized(UIObject* child, const SNSize& oldSize, const SNSize& newSize);
+    // The child's position or size was written, notified or not (anchors, markup), before
+    // any handler runs.
+    virtual void ChildPlaced(UIObject* child);
 
     // The sibling chain of a container: the container keeps the reference to its first
     // child, every child keeps the one to its next sibling, and the links back (parent,
@@ -240,6 +243,10 @@ private:
     void StoreEnable(bool enable);
     // Sets the parent link; a change forgets every remembered IsEnabledInTree answer.
     void StoreParent(UIObject* parent);
+    // Writes the size without notifying (markup reading); the parent hears of it.
+    void StoreSize(const SNSize& size);
+    // Tells the parent that the position or size was written.
+    void Placed();
 
     SNPoint pos_;
     SNSize size_;

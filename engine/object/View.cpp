@@ -151,6 +151,8 @@ bool View::LinkChild(UIObject* object)
     }
     AppendToChain(*this, first_, last_, *object);
     last_ = object;
+    ++childCount_;
+    ChildrenChanged();
     if (!layout_)
         object->ApplyAnchors();
     // ApplyAnchors writes the size without notifying, so a child view lays itself out here.
@@ -163,6 +165,8 @@ RefPtr<UIObject> View::TakeOutOfChain(UIObject& object)
 {
     if (last_ == &object)
         last_ = object.GetPrevSibling();
+    --childCount_;
+    ChildrenChanged();
     return TakeFromChain(first_, object);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/RefPtr.h"
 #include "object/Creator.h"
 #include "object/UIObject.h"
+#include "object/ViewHitIndex.h"
 
 namespace Sarnic {
 
@@ -151,6 +153,9 @@ public:
     // Hit testing (points in this view's coordinates) --------------------------------------
 
     // The topmost visible child under the point; at the root, floating views come first.
+    // Among many children the answer comes from an index of their rectangles (the same
+    // answer as a walk from the top: a child's hit test is never true outside its
+    // rectangle).
     UIObject* ChildFromPoint(const SNPoint& point) const;
     // The point in the child's coordinates (a floating child: from its root rectangle).
     SNPoint ConvertPointToChild(const SNPoint& point, const UIObject* child) const;
@@ -175,6 +180,7 @@ protected:
     void ChildInvalidated(UIObject* child, const SNRect& rect) override;
     void ChildMoved(UIObject* child, const SNPoint& oldPos, const SNPoint& newPos) override;
     void ChildResized(UIObject* child, const SNSize& oldSize, const SNSize& newSize) override;
+    void ChildPlaced(UIObject* child) override;
 
 private:
     friend class ViewSerializer; // markup writes the floating flag without repainting
@@ -195,6 +201,11 @@ private:
     // reference to it.
     [[nodiscard]] RefPtr<UIObject> TakeOutOfChain(UIObject& child);
 
+    // The index to ask for the child under a point, or null: walk the chain.
+    const ViewHitIndex* ReadyHitIndex() const;
+    // The children's order, membership or rectangles changed.
+    void ChildrenChanged();
+
     // Mouse routing: the hit child's dispatcher with the point converted to it.
     template <typename Dispatch>
     bool RouteToChild(UIObject* hit, const SNPoint& point, Dispatch dispatch);
@@ -212,6 +223,9 @@ private:
     // The chain owns the children: this link the first, each child its next sibling.
     RefPtr<UIObject> first_;
     UIObject* last_ = nullptr;
+    size_t childCount_ = 0;
+    // Made for views with many children, at their first hit test.
+    mutable std::unique_ptr<ViewHitIndex> hitIndex_;
     RefPtr<UIObject> captured_;
     RefPtr<UIObject> hover_;
     RefPtr<ViewController> controller_;

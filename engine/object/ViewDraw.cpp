@@ -1,5 +1,8 @@
 // The render traversal and hit testing of a view.
 #include "object/View.h"
+
+#include <memory>
+
 #include "object/ViewParts.h"
 #include "snGraphic.h"
 
@@ -13,6 +16,13 @@ bool IsFloatingView(const UIObject* object)
 {
     const View* view = AsView(object);
     return view && view->GetFloating();
+}
+
+// What the search from the top asks of each child: floating views are hit through the
+// root's list only.
+bool HitInChain(const UIObject& child, const SNPoint& point)
+{
+    return !IsFloatingView(&child) && child.HitTest(point);
 }
 
 } // namespace
@@ -73,11 +83,31 @@ UIObject* View::ChildFromPoint(const SNPoint& point) const
                 return floating;
         }
     }
+    if (const ViewHitIndex* index = ReadyHitIndex())
+        return index->Topmost(point,
+                              [&](const UIObject& child) { return HitInChain(child, point); });
     for (UIObject* child = last_; child; child = child->GetPrevSibling()) {
-        if (!IsFloatingView(child) && child->HitTest(point))
+        if (HitInChain(*child, point))
             return child;
     }
     return nullptr;
+}
+
+const ViewHitIndex* View::ReadyHitIndex() const
+{
+    if (childCount_ < ViewHitIndex::kMinChildren) {
+        hitIndex_.reset();
+        return nullptr;
+    }
+    if (!hitIndex_)
+        hitIndex_ = std::make_unique<ViewHitIndex>();
+    return hitIndex_->Ready(last_) ? hitIndex_.get() : nullptr;
+}
+
+void View::ChildrenChanged()
+{
+    if (hitIndex_)
+        hitIndex_->Invalidate();
 }
 
 SNPoint View::ConvertPointToChild(const SNPoint& point, const UIObject* child) const

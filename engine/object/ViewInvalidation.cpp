@@ -68,6 +68,11 @@ void View::ChildResized(UIObject* child, const SNSize& oldSize, const SNSize& ne
     Commit(area);
 }
 
+void View::ChildPlaced(UIObject*)
+{
+    ChildrenChanged();
+}
+
 void View::OnInvalidate(const SNRect& rect)
 {
     if (!floating_) {
