@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RefPtr.h"
 #include "elements/Image.h"
 #include "elements/Texture.h"
 #include "object/RootViewMgr.h"
@@ -32,15 +33,14 @@ std::string Fixture(const char* name)
 
 void AddTexture(View& view, const char* file)
 {
-    Texture* texture = Texture::CreateInstance();
+    const auto texture = AdoptRef(Texture::CreateInstance());
     texture->SetSource(Fixture(file).c_str());
-    view.AddTexture(texture);
-    texture->Release();
+    view.AddTexture(texture.get());
 }
 
-View* NewView(int32_t x, int32_t y, int32_t w, int32_t h)
+RefPtr<View> NewView(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    View* view = View::CreateInstance();
+    auto view = AdoptRef(View::CreateInstance());
     view->SetSize(SNSize(w, h), false);
     view->SetMargin(SNRect(x, y, 0, 0));
     return view;
@@ -78,24 +78,18 @@ struct Scene {
             for (int column = 0; column < 10; ++column) {
                 const int32_t x = column * 128 + 8;
                 const int32_t y = row * 40 + 4;
-                Image* image = Image::CreateInstance();
+                const auto image = AdoptRef(Image::CreateInstance());
                 image->SetSource(Fixture("glass.png"));
                 image->SetSize(SNSize(32, 32), false);
                 image->SetMargin(SNRect(x, y, 0, 0));
-                root->AddChild(image);
-                image->Release();
-                images.push_back(image);
-                View* child = NewView(x + 40, y, 72, 32);
+                root->AddChild(image.get());
+                images.push_back(image.get());
+                const RefPtr<View> child = NewView(x + 40, y, 72, 32);
                 AddTexture(*child, "frame.9.png");
-                root->AddChild(child);
-                child->Release();
+                root->AddChild(child.get());
             }
     }
-    ~Scene()
-    {
-        root->Release();
-        DeleteCanvas(canvas);
-    }
+    ~Scene() { DeleteCanvas(canvas); }
 
     void Redraw(const SNRect& area)
     {
@@ -104,7 +98,8 @@ struct Scene {
         root->Draw(canvas, area, 255);
     }
 
-    View* root = View::CreateInstance();
+    const RefPtr<View> root = AdoptRef(View::CreateInstance());
+    // Held by the root.
     std::vector<Image*> images;
     snGraphicCanvas* canvas;
 };
@@ -161,21 +156,17 @@ struct DeepTree {
     DeepTree(int levels, int children)
     {
         root->SetSize(SNSize(kWidth, kHeight), false);
-        View* level = root;
+        View* level = root.get();
         int32_t width = kWidth;
         int32_t height = kHeight;
         for (int depth = 1; depth < levels; ++depth) {
             width -= 2;
             height -= 2;
-            View* next = NewView(1, 1, width, height);
-            level->AddChild(next);
-            next->Release();
-            for (int i = 1; i < children; ++i) {
-                View* small = NewView(i * 20, 0, 16, 16);
-                level->AddChild(small);
-                small->Release();
-            }
-            level = next;
+            const RefPtr<View> next = NewView(1, 1, width, height);
+            level->AddChild(next.get());
+            for (int i = 1; i < children; ++i)
+                level->AddChild(NewView(i * 20, 0, 16, 16).get());
+            level = next.get();
         }
         leaf = level;
         const SNRect inLeaf = leaf->GetRootRect();
@@ -185,9 +176,8 @@ struct DeepTree {
             point.y = inLeaf.top + 20 + int32_t(random() % uint32_t(inLeaf.Height() - 20));
         }
     }
-    ~DeepTree() { root->Release(); }
-
-    View* root = View::CreateInstance();
+    const RefPtr<View> root = AdoptRef(View::CreateInstance());
+    // Held by the tree.
     View* leaf = nullptr;
     SNPoint points[16];
 };
@@ -257,29 +247,27 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             views_.push_back(NewView(0, 0, 1, 1));
-            RootViewMgr::Instance().Register(views_.back(), nullptr);
+            RootViewMgr::Instance().Register(views_.back().get(), nullptr);
         }
     }
     ~RegisteredRoots()
     {
-        for (View* view : views_) {
-            RootViewMgr::Instance().Unregister(view);
-            view->Release();
-        }
+        for (const RefPtr<View>& view : views_)
+            RootViewMgr::Instance().Unregister(view.get());
     }
     RegisteredRoots(const RegisteredRoots&) = delete;
     RegisteredRoots& operator=(const RegisteredRoots&) = delete;
-    const std::vector<View*>& Views() const { return views_; }
+    const std::vector<RefPtr<View>>& Views() const { return views_; }
 
 private:
-    std::vector<View*> views_;
+    std::vector<RefPtr<View>> views_;
 };
 
 void BM_Registry_LookupFirst(benchmark::State& state)
 {
     const RegisteredRoots roots(10000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().front()));
+        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().front().get()));
 }
 BENCHMARK(BM_Registry_LookupFirst);
 
@@ -287,7 +275,7 @@ void BM_Registry_LookupLast(benchmark::State& state)
 {
     const RegisteredRoots roots(10000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().back()));
+        benchmark::DoNotOptimize(RootViewMgr::Instance().Contains(roots.Views().back().get()));
 }
 BENCHMARK(BM_Registry_LookupLast);
 
@@ -297,17 +285,16 @@ void BM_Registry_UnregisterAll(benchmark::State& state)
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<View*> views;
+        std::vector<RefPtr<View>> views;
         for (int i = 0; i < count; ++i) {
             views.push_back(NewView(0, 0, 1, 1));
-            RootViewMgr::Instance().Register(views.back(), nullptr);
+            RootViewMgr::Instance().Register(views.back().get(), nullptr);
         }
         state.ResumeTiming();
-        for (View* view : views)
-            RootViewMgr::Instance().Unregister(view);
+        for (const RefPtr<View>& view : views)
+            RootViewMgr::Instance().Unregister(view.get());
         state.PauseTiming();
-        for (View* view : views)
-            view->Release();
+        views.clear();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
