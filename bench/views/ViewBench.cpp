@@ -1,9 +1,10 @@
 // A 1280 x 800 root view with 200 images and 200 skinned child views, redrawn whole and
 // after one 32 x 32 image changed (only the dirty rectangle cleared and drawn); hit testing
 // and mouse moves through a tree 20 levels deep with 50 children per level and one 250
-// levels deep with 4. References in the same run: one full-canvas texture draw, the hit
-// test of the same tree for a mouse move, and the rectangle tests a hit test through the
-// 20-level tree makes, on a flat array.
+// levels deep with 4; clicks routed through a list of 10 and of 10,000 rows. References in
+// the same run: one full-canvas texture draw, the hit test of the same tree for a mouse
+// move, the rectangle tests a hit test through the 20-level tree makes, on a flat array,
+// and the walk over the list's rows that finding a row took before the rows were indexed.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -236,6 +237,103 @@ void BM_Reference_RectScan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Reference_RectScan);
+
+// A list of full-width rows of seeded heights (12 to 40 pixels) in a view under the root, and
+// 16 seeded points, each in a row drawn at random from the whole list, in root coordinates.
+// Argument: rows.
+struct RowList {
+    explicit RowList(int rows)
+    {
+        root->SetSize(SNSize(kWidth, kHeight), false);
+        std::mt19937 random(uint32_t(rows) * 7919u);
+        std::vector<SNRect> placed;
+        int32_t top = 0;
+        for (int i = 0; i < rows; ++i) {
+            const int32_t height = 12 + int32_t(random() % 29);
+            placed.emplace_back(0, top, kWidth - 40, top + height);
+            top += height;
+        }
+        list = NewView(20, 0, kWidth - 40, top);
+        root->AddChild(list.get());
+        for (const SNRect& row : placed)
+            list->AddChild(NewView(row.left, row.top, row.Width(), row.Height()).get());
+        for (SNPoint& point : points) {
+            const SNRect& row = placed[random() % placed.size()];
+            point.x = 20 + row.left + int32_t(random() % uint32_t(row.Width()));
+            point.y = row.top + int32_t(random() % uint32_t(row.Height()));
+        }
+    }
+
+    const RefPtr<View> root = AdoptRef(View::CreateInstance());
+    RefPtr<View> list;
+    SNPoint points[16];
+};
+
+void ListArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("rows")->Arg(10)->Arg(10000);
+}
+
+// A click at the root, routed through the list to the row under the point.
+void BM_Click_List(benchmark::State& state)
+{
+    RowList list(int(state.range(0)));
+    bool handled = false;
+    size_t i = 0;
+    for (auto _ : state) {
+        list.root->DispatchClick(list.points[i], UIObject::kLeftButton, handled);
+        i = (i + 1) % std::size(list.points);
+    }
+}
+BENCHMARK(BM_Click_List)->Apply(ListArgs);
+
+// The same clicks, a seeded row moving by a pixel before every few of them. Arguments: rows,
+// clicks per move. The first clicks after a move walk the rows; after 8 the view builds its
+// index, so 9 clicks per move is the dearest pattern: 8 walks and a build for 9 clicks.
+void BM_Click_ListChanging(benchmark::State& state)
+{
+    RowList list(int(state.range(0)));
+    const int64_t clicks = state.range(1);
+    std::vector<UIObject*> rows;
+    for (UIObject* row = list.list->GetFirstChild(); row; row = row->GetNextSibling())
+        rows.push_back(row);
+    std::mt19937 random(17);
+    bool handled = false;
+    size_t i = 0;
+    int32_t shift = 1;
+    for (auto _ : state) {
+        UIObject* row = rows[random() % rows.size()];
+        row->SetPos(row->GetPos() + SNPoint(shift, 0), false);
+        shift = -shift;
+        for (int64_t click = 0; click < clicks; ++click) {
+            list.root->DispatchClick(list.points[i], UIObject::kLeftButton, handled);
+            i = (i + 1) % std::size(list.points);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * clicks);
+}
+BENCHMARK(BM_Click_ListChanging)
+    ->ArgNames({"rows", "clicks"})
+    ->Args({10000, 1})
+    ->Args({10000, 9})
+    ->Unit(benchmark::kMicrosecond);
+
+// What finding the row cost before the index: the walk from the topmost row down to the
+// first whose hit test holds, over the same rows and points.
+void BM_Reference_ListWalk(benchmark::State& state)
+{
+    RowList list(int(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const SNPoint point = list.points[i] - list.list->GetPos();
+        UIObject* hit = list.list->GetLastChild();
+        while (hit && !hit->HitTest(point))
+            hit = hit->GetPrevSibling();
+        benchmark::DoNotOptimize(hit);
+        i = (i + 1) % std::size(list.points);
+    }
+}
+BENCHMARK(BM_Reference_ListWalk)->ArgName("rows")->Arg(10000);
 
 // Root-view registry -------------------------------------------------------------------
 

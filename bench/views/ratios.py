@@ -34,6 +34,17 @@ def main(path):
             continue
         print(f"{shape:22}  hit test {hit:8.0f} ns ({hit / scan:5.2f} x the flat scan of 20 x 50)"
               f"   mouse move {move:8.0f} ns = {move / hit:5.2f} x the hit test")
+    small, large = t.get("BM_Click_List/rows:10"), t.get("BM_Click_List/rows:10000")
+    if small is not None and large is not None:
+        print(f"click through 10,000 rows {large:8.0f} ns = {large / small:5.2f} x through 10 rows")
+        walk = t.get("BM_Reference_ListWalk/rows:10000")
+        if walk is not None:
+            print(f"walk over 10,000 rows     {walk:8.0f} ns = {walk / large:5.1f} x the click through them")
+        for clicks in (1, 9):
+            changing = t.get(f"BM_Click_ListChanging/rows:10000/clicks:{clicks}")
+            if changing is not None and walk is not None:
+                print(f"a row moved before every {clicks} click(s): {changing / clicks:8.0f} ns a click"
+                      f" = {changing / clicks / walk:5.2f} x the walk")
 
 if __name__ == "__main__":
     main(sys.argv[1])

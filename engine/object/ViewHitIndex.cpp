@@ -16,28 +16,31 @@ struct Span {
     uint32_t last;
 };
 
-uint32_t EdgeIndex(const std::vector<int32_t>& edges, int32_t y)
+// An edge of a span as one number: the y (its sign bit flipped, so that the high half
+// orders as the y does) above, the span's index and whether it is the bottom below.
+uint64_t EdgeKey(int32_t y, size_t span, bool bottom)
 {
-    return static_cast<uint32_t>(std::lower_bound(edges.begin(), edges.end(), y) - edges.begin());
+    const uint64_t high = static_cast<uint32_t>(y) ^ 0x80000000u;
+    return high << 32 | static_cast<uint64_t>(span) << 1 | (bottom ? 1u : 0u);
+}
+
+int32_t EdgeY(uint64_t key)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
 }
 
 } // namespace
 
 bool ViewHitIndex::Ready(UIObject* last)
 {
-    switch (state_) {
-    case State::Stale:
-        state_ = State::QueriedOnce;
-        return false;
-    case State::QueriedOnce:
+    if (state_ == State::Stale) {
+        if (walks_ < kWalksBeforeBuild) {
+            ++walks_;
+            return false;
+        }
         state_ = Build(last) ? State::Built : State::Declined;
-        return state_ == State::Built;
-    case State::Built:
-        return true;
-    case State::Declined:
-        return false;
     }
-    return false;
+    return state_ == State::Built;
 }
 
 bool ViewHitIndex::Build(UIObject* last)
@@ -50,21 +53,31 @@ bool ViewHitIndex::Build(UIObject* last)
     for (UIObject* child = last; child; child = child->GetPrevSibling()) {
         const Type::SNRect rect = child->GetRect();
         // PtInRect holds for no point of these (sizes below 1, or edges that wrapped).
-        if (rect.left >= rect.right || rect.top >= rect.bottom)
-            continue;
-        spans.push_back(Span{child, rect, 0, 0});
-        edges_.push_back(rect.top);
-        edges_.push_back(rect.bottom);
+        if (rect.left < rect.right && rect.top < rect.bottom)
+            spans.push_back(Span{child, rect, 0, 0});
     }
-    std::sort(edges_.begin(), edges_.end());
-    edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
-
+    // One sort of all tops and bottoms, then one sweep that numbers the distinct edges and
+    // tells each span its first and last band.
+    std::vector<uint64_t> keys;
+    keys.reserve(2 * spans.size());
+    // Bottom child first: the rows of a list come out in order, and need no sort.
+    for (size_t i = spans.size(); i-- > 0;) {
+        keys.push_back(EdgeKey(spans[i].rect.top, i, false));
+        keys.push_back(EdgeKey(spans[i].rect.bottom, i, true));
+    }
+    const auto byY = [](uint64_t a, uint64_t b) { return a >> 32 < b >> 32; };
+    if (!std::is_sorted(keys.begin(), keys.end(), byY))
+        std::sort(keys.begin(), keys.end(), byY);
+    for (const uint64_t key : keys) {
+        const int32_t y = EdgeY(key);
+        if (edges_.empty() || edges_.back() != y)
+            edges_.push_back(y);
+        Span& span = spans[static_cast<uint32_t>(key) >> 1];
+        (key & 1 ? span.last : span.first) = static_cast<uint32_t>(edges_.size() - 1);
+    }
     size_t total = 0;
-    for (Span& span : spans) {
-        span.first = EdgeIndex(edges_, span.rect.top);
-        span.last = EdgeIndex(edges_, span.rect.bottom);
+    for (const Span& span : spans)
         total += span.last - span.first;
-    }
     if (total > kMaxEntriesPerChild * spans.size()) {
         edges_.clear();
         return false;

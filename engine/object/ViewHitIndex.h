@@ -16,9 +16,9 @@ class UIObject;
 // topmost first, with their left and right edges.
 //
 // The index copies the rectangles: the view marks it stale at every change of its children's
-// order, membership, position or size. The first query after a change walks the chain as
-// before, and only a second query without a change between builds the bands, so that a child
-// moving at every frame never makes the queries dearer than the walk.
+// order, membership, position or size. After a change the view walks the chain as before,
+// and builds the bands only once the walks since the change have cost about as much as a
+// build: a view that changes between every few queries never pays much more than the walks.
 class ViewHitIndex {
 public:
     // Fewest children worth indexing: below, the walk costs about as much as the search.
@@ -28,10 +28,18 @@ public:
     // view walks instead.
     static constexpr size_t kMaxEntriesPerChild = 4;
 
+    // Walks after a change before the bands are built: a build of a list's bands costs about
+    // as much as 8 walks over its rows (ViewBench, 10,000 rows).
+    static constexpr uint32_t kWalksBeforeBuild = 8;
+
     // The children changed: forget the bands.
-    void Invalidate() { state_ = State::Stale; }
+    void Invalidate()
+    {
+        state_ = State::Stale;
+        walks_ = 0;
+    }
     // Whether the bands answer for the chain that ends at last (its topmost child); builds
-    // them at the second query since the last change.
+    // them after kWalksBeforeBuild answers that it does not.
     bool Ready(UIObject* last);
     // The topmost child whose rectangle holds the point and for which accept (the child's
     // own hit test) answers true; null for none.
@@ -39,7 +47,7 @@ public:
     UIObject* Topmost(const Type::SNPoint& point, Accept accept) const;
 
 private:
-    enum class State : uint8_t { Stale, QueriedOnce, Built, Declined };
+    enum class State : uint8_t { Stale, Built, Declined };
 
     struct Entry {
         UIObject* child;
@@ -53,6 +61,7 @@ private:
     std::ptrdiff_t BandOf(int32_t y) const;
 
     State state_ = State::Stale;
+    uint32_t walks_ = 0;
     // Distinct tops and bottoms, ascending: band i is [edges_[i], edges_[i + 1]).
     std::vector<int32_t> edges_;
     // Band i's entries are entries_[bandStart_[i]] up to entries_[bandStart_[i + 1]].

@@ -192,15 +192,15 @@ private:
 
 class ViewHitIndexTest : public ViewTestBase {};
 
-// Several queries after every change: the first after a change walks, the later ones use
-// the index the view builds then.
+// Queries after every change: the first ones walk, the later ones use the index the view
+// builds then.
 TEST_F(ViewHitIndexTest, AnswersAsTheWalkFromTheTopAfterEveryChange)
 {
     for (const unsigned seed : {11u, 12u, 13u, 14u}) {
         RandomList list(seed);
         for (int step = 0; step < 300; ++step) {
             list.Change();
-            for (int query = 0; query < 12; ++query) {
+            for (uint32_t query = 0; query < 2 * ViewHitIndex::kWalksBeforeBuild; ++query) {
                 const SNPoint point = list.Point();
                 ASSERT_EQ(list.List().ChildFromPoint(point), WalkFromTheTop(list.List(), point))
                     << "seed " << seed << " step " << step << " point " << point.x << ","
