@@ -201,7 +201,8 @@ private:
     // reference to it.
     [[nodiscard]] RefPtr<UIObject> TakeOutOfChain(UIObject& child);
 
-    // The index to ask for the child under a point, or null: walk the chain.
+    // For a view of many children: the index to ask for the child under a point, or null
+    // (walk the chain).
     const ViewHitIndex* ReadyHitIndex() const;
     // The children's order, membership or rectangles changed.
     void ChildrenChanged();

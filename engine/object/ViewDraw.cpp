@@ -83,9 +83,12 @@ UIObject* View::ChildFromPoint(const SNPoint& point) const
                 return floating;
         }
     }
-    if (const ViewHitIndex* index = ReadyHitIndex())
-        return index->Topmost(point,
-                              [&](const UIObject& child) { return HitInChain(child, point); });
+    // Few children (most views) are walked without asking for an index.
+    if (childCount_ >= ViewHitIndex::kMinChildren) {
+        if (const ViewHitIndex* index = ReadyHitIndex())
+            return index->Topmost(
+                point, [&](const UIObject& child) { return HitInChain(child, point); });
+    }
     for (UIObject* child = last_; child; child = child->GetPrevSibling()) {
         if (HitInChain(*child, point))
             return child;
@@ -95,10 +98,6 @@ UIObject* View::ChildFromPoint(const SNPoint& point) const
 
 const ViewHitIndex* View::ReadyHitIndex() const
 {
-    if (childCount_ < ViewHitIndex::kMinChildren) {
-        hitIndex_.reset();
-        return nullptr;
-    }
     if (!hitIndex_)
         hitIndex_ = std::make_unique<ViewHitIndex>();
     return hitIndex_->Ready(last_) ? hitIndex_.get() : nullptr;
@@ -106,7 +105,9 @@ const ViewHitIndex* View::ReadyHitIndex() const
 
 void View::ChildrenChanged()
 {
-    if (hitIndex_)
+    if (childCount_ < ViewHitIndex::kMinChildren)
+        hitIndex_.reset();
+    else if (hitIndex_)
         hitIndex_->Invalidate();
 }
 
