@@ -121,7 +121,6 @@ public:
     // unlock without a lock does nothing.
     void LockUpdate();
     void UnlockUpdate(bool flush);
-    bool IsUpdateLocked() const { return lockCount_ > 0; }
 
     // Floating ----------------------------------------------------------------------------
 
@@ -184,6 +183,7 @@ protected:
 
 private:
     friend class ViewSerializer; // markup writes the floating flag without repainting
+    friend struct ViewTestAccess;
 
     SNRect Bounds() const { return SNRect(0, 0, GetSize().cx, GetSize().cy); }
     // Into the dirty rectangle while locked, else Invalidate.

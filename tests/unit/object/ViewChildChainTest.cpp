@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ViewTestSupport.h"
 #include "core/RefPtr.h"
 
@@ -32,7 +33,7 @@ TEST_P(LongChainTest, IsDestroyedWithoutRecursingAlongTheSiblings)
         // LinkChild: AddChild repaints, which looks at every child.
         RefPtr<UIObject> child = GetParam().views
                                      ? RefPtr<UIObject>(AdoptRef(NewView(1, 1)))
-                                     : RefPtr<UIObject>(AdoptRef(TestObject::CreateInstance()));
+                                     : RefPtr<UIObject>(MakeRef<TestObject>());
         ASSERT_TRUE(root->LinkChild(child.get()));
     }
     // One child held from outside outlives the chain with its links cleared.
@@ -61,6 +62,7 @@ protected:
         for (UIObject* c = root.GetFirstChild(); c; c = c->GetNextSibling()) {
             EXPECT_EQ(c->GetParent(), &root);
             EXPECT_EQ(root.GetNextChild(c), c->GetNextSibling());
+            EXPECT_EQ(References(*c), 1) << "the chain's only";
             forwards.push_back(c);
         }
         std::vector<UIObject*> backwards;
@@ -85,7 +87,7 @@ TEST_F(ViewChildChainTest, EditsKeepTheLinksAndOneReferencePerChild)
         for (int step = 0; step < 400; ++step) {
             const unsigned what = random() % 4;
             if (what == 0 || model.empty()) {
-                const auto child = AdoptRef(TestObject::CreateInstance());
+                const auto child = MakeRef<TestObject>();
                 ASSERT_TRUE(root->AddChild(child.get()));
                 model.push_back(child.get());
             } else if (what == 1 && !heldOutside.empty()) {

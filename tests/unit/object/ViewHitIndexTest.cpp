@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "References.h"
 #include "ViewTestSupport.h"
 #include "core/RefPtr.h"
 #include "object/ListLayout.h"
@@ -133,7 +134,7 @@ private:
     {
         const RefPtr<UIObject> child =
             Below(3) == 0 ? RefPtr<UIObject>(AdoptRef(NewView(1, 1)))
-                          : RefPtr<UIObject>(AdoptRef(TestObject::CreateInstance()));
+                          : RefPtr<UIObject>(MakeRef<TestObject>());
         child->SetRect(AnyRect(), false);
         child->SetMargin(child->GetRect());
         list_->AddChild(child.get());

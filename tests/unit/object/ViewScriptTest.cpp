@@ -3,6 +3,7 @@
 
 #include "HoverTrackerTestAccess.h"
 #include "ScriptTest.h"
+#include "ViewTestAccess.h"
 #include "ViewTestSupport.h"
 #include "object/ScriptObject.h"
 #include "script/Registration.h"
@@ -71,7 +72,7 @@ TEST_F(ViewScriptTest, ChildrenAndFlagsThroughScript)
                     "v:UnlockUpdate(true)")
                     .empty());
     EXPECT_TRUE(child->GetFloating());
-    EXPECT_FALSE(view->IsUpdateLocked());
+    EXPECT_FALSE(ViewTestAccess::IsUpdateLocked(*view));
     EXPECT_TRUE(Eval("v:DeleteChild(c)").ToBoolean());
     EXPECT_EQ(child->GetParent(), nullptr);
     // The methods of visual objects are there too.

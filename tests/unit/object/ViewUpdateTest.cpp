@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "References.h"
+#include "ViewTestAccess.h"
 #include "ViewTestSupport.h"
 
 namespace Sarnic {
@@ -73,7 +74,7 @@ TEST_F(ViewUpdateTest, NestedLocksInvalidateTheUnionOnceAtTheOutermostUnlock)
     EXPECT_EQ(log.Take(), "");
     panel->UnlockUpdate(true);
     EXPECT_EQ(log.Take(), "inv 15,25,44,54;");
-    EXPECT_FALSE(panel->IsUpdateLocked());
+    EXPECT_FALSE(ViewTestAccess::IsUpdateLocked(*panel));
 }
 
 TEST_F(ViewUpdateTest, UnlockWithoutFlushDropsTheArea)
