@@ -34,10 +34,20 @@ function(sn_add_library name kind)
   endif()
 endfunction()
 
-# sn_add_gtest(NAME SOURCES ... [LIBS ...]): a GoogleTest program registered with ctest as one
-# test. Results land as XML in the build's test-results folder for the totals of scripts/test.
+# sn_shows_windows(TEST): the test shows windows. Under Wine every program of the lane shares
+# one desktop, whose one foreground window a shown window takes: the window that had it loses
+# its keyboard focus, and the keys its test sends reach nothing. Such tests run one at a time.
+function(sn_shows_windows test)
+  if(WIN32)
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK foreground)
+  endif()
+endfunction()
+
+# sn_add_gtest(NAME SOURCES ... [LIBS ...] [SHOWS_WINDOWS]): a GoogleTest program registered
+# with ctest as one test (SHOWS_WINDOWS: see sn_shows_windows). Results land as XML in the
+# build's test-results folder for the totals of scripts/test.
 function(sn_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SHOWS_WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   # While several people write one tree, a test program whose files are still being written
   # is skipped with a warning; scripts/test and CI (SN_STRICT) treat that as the error it is.
   foreach(source IN LISTS T_SOURCES)
@@ -61,6 +71,9 @@ function(sn_add_gtest name)
   add_test(NAME ${name}
            COMMAND ${name} --gtest_output=xml:../test-results/${name}.xml
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(T_SHOWS_WINDOWS)
+    sn_shows_windows(${name})
+  endif()
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order, so

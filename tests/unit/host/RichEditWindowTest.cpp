@@ -85,13 +85,6 @@ protected:
         keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
     }
-    void EmptyTheClipboard() const
-    {
-        if (OpenClipboard(hwnd)) {
-            EmptyClipboard();
-            CloseClipboard();
-        }
-    }
     bool ClipboardHasText(const std::u16string& text) const
     {
         if (!OpenClipboard(hwnd))
@@ -257,18 +250,11 @@ TEST_F(RichEditWindowTest, CopyPasteAndUndoGoThroughTheClipboardKeys)
 {
     Click(5, 5);
     Type("abc");
-    // The clipboard is shared by every process of the Wine server: another test may hold it
-    // open for a moment, and the text services then copy or paste nothing. Retry the key.
-    EmptyTheClipboard();
-    for (int tries = 0; tries < 5 && !ClipboardHasText(u"abc"); ++tries) {
-        field->SetSel(0, 3);
-        CtrlKey('C');
-    }
-    if (!ClipboardHasText(u"abc"))
-        GTEST_SKIP() << "the clipboard shared by the Wine server's processes did not take the copy";
+    field->SetSel(0, 3);
+    CtrlKey('C');
+    EXPECT_TRUE(ClipboardHasText(u"abc"));
     field->SetSel(3, 3);
-    for (int tries = 0; tries < 5 && field->GetText() == "abc"; ++tries)
-        CtrlKey('V');
+    CtrlKey('V');
     EXPECT_EQ(field->GetText(), "abcabc");
     CtrlKey('Z');
     EXPECT_EQ(field->GetText(), "abc");

@@ -2,6 +2,7 @@
 // message, size limits and the work-area guard.
 #include "References.h"
 #include "ContainerFixture.h"
+#include "OwnWindows.h"
 
 namespace Sarnic::Test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(WinContainerTest, ItsWindowIsAHiddenTopLevelLayeredWindowOfTheEngineClass
 {
     EXPECT_FALSE(IsWindowVisible(hwnd));
     EXPECT_EQ(GetParent(hwnd), nullptr);
-    EXPECT_EQ(FindWindowW(L"SarnicWin", L"Test"), hwnd);
+    EXPECT_EQ(FindOwnWindow(nullptr, L"SarnicWin", L"Test"), hwnd);
 
     EXPECT_TRUE(TakesPerPixelAlpha(hwnd));
     HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,

@@ -5,6 +5,7 @@
 
 #include "HostLoop.h"
 #include "HostLoopWin32.h"
+#include "OwnWindows.h"
 #include "References.h"
 #include "object/Timer.h"
 
@@ -103,11 +104,8 @@ TEST(HostLoopTest, RunEndsAtTheQuitMessageWhileATimerRuns)
 VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(nullptr, id);
-    HWND window = FindWindowW(L"SarnicWin", nullptr);
-    while (window) {
+    while (HWND window = Sarnic::Test::FindOwnWindow(nullptr, L"SarnicWin", nullptr))
         DestroyWindow(window);
-        window = FindWindowW(L"SarnicWin", nullptr);
-    }
 }
 
 // A timer that still runs when the last window has closed may open one again: the loop
