@@ -32,21 +32,38 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM census)
     return TRUE;
 }
 
+// A stopped timer keeps its window but can wake nothing; the window's first LONG says
+// whether its timer runs.
+BOOL CALLBACK CountRunningTimer(HWND window, LPARAM census)
+{
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
+        HasClass(window, kTimerClass) && GetWindowLongW(window, 0) != 0)
+        ++reinterpret_cast<EngineWindowCensus*>(census)->timers;
+    return TRUE;
+}
+
+// The parent of every message-only window on the desktop (HWND_MESSAGE stands for it only
+// in searches), found through a message-only window of the program's own.
+HWND MessageOnlyParent()
+{
+    static const HWND parent = GetAncestor(
+        CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                        GetModuleHandleW(nullptr), nullptr),
+        GA_PARENT);
+    return parent;
+}
+
 } // namespace
 
 EngineWindowCensus CountEngineWindows()
 {
     EngineWindowCensus census;
-    const DWORD thread = GetCurrentThreadId();
-    EnumThreadWindows(thread, &CountWindow, reinterpret_cast<LPARAM>(&census));
-    // Timer windows are message-only windows: they are children of HWND_MESSAGE, which
-    // thread enumeration does not visit. A stopped timer keeps its window but can wake
-    // nothing; the window's first LONG says whether its timer runs.
-    for (HWND window = nullptr;
-         (window = FindWindowExW(HWND_MESSAGE, window, kTimerClass, nullptr)) != nullptr;) {
-        if (GetWindowThreadProcessId(window, nullptr) == thread && GetWindowLongW(window, 0) != 0)
-            ++census.timers;
-    }
+    EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&census));
+    // Timer windows are message-only windows, which thread enumeration does not visit. The
+    // timers of every program on the desktop are among them, made and destroyed meanwhile:
+    // a search from one window to the next (FindWindowEx) stops short when the window it
+    // stands on goes, so the census takes the list of them all at once.
+    EnumChildWindows(MessageOnlyParent(), &CountRunningTimer, reinterpret_cast<LPARAM>(&census));
     return census;
 }
 

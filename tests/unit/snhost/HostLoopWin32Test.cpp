@@ -67,6 +67,40 @@ TEST(HostLoopTest, TheCensusCountsEngineWindowsAndRunningTimersOfTheThread)
     EXPECT_EQ(none.timers, 0);
 }
 
+// Message-only windows of other threads and programs: timer windows made and destroyed as
+// fast as they go, ahead of this thread's in the system's list.
+DWORD WINAPI ChurnTimerWindows(void* stop)
+{
+    while (!*static_cast<volatile LONG*>(stop)) {
+        HWND windows[8];
+        for (HWND& window : windows)
+            window = CreateWindowExW(0, L"SNTIMER_CLASS", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr);
+        for (HWND window : windows)
+            DestroyWindow(window);
+    }
+    return 0;
+}
+
+// Every program's timer windows are in one list; others coming and going while the census
+// walks it must not hide this thread's running timer (the loop would end under it).
+TEST(HostLoopTest, TheCensusFindsItsTimerWhileOtherTimerWindowsComeAndGo)
+{
+    const RefPtr<Timer> timer = MakeRef<Timer>();
+    timer->Start();
+    volatile LONG stop = 0;
+    HANDLE churn = CreateThread(nullptr, 0, &ChurnTimerWindows, const_cast<LONG*>(&stop), 0,
+                                nullptr);
+    ASSERT_NE(churn, nullptr);
+    int missed = 0;
+    for (int census = 0; census < 500; ++census)
+        missed += CountEngineWindows().timers != 1;
+    InterlockedExchange(&stop, 1);
+    WaitForSingleObject(churn, INFINITE);
+    CloseHandle(churn);
+    EXPECT_EQ(missed, 0);
+}
+
 TEST(HostLoopTest, ItEndsWhenNoWindowIsOpenAndNoTimerRuns)
 {
     EXPECT_TRUE(HostLoopEnds({0, 0}));
