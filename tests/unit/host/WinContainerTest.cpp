@@ -41,7 +41,7 @@ TEST_F(WinContainerTest, ItsWindowIsAHiddenTopLevelLayeredWindowOfTheEngineClass
 {
     EXPECT_FALSE(IsWindowVisible(hwnd));
     EXPECT_EQ(GetParent(hwnd), nullptr);
-    EXPECT_EQ(FindOwnWindow(nullptr, L"SarnicWin", L"Test"), hwnd);
+    EXPECT_EQ(OwnTopLevelWindows(L"SarnicWin", L"Test"), std::vector<HWND>{hwnd});
 
     EXPECT_TRUE(TakesPerPixelAlpha(hwnd));
     HWND plain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,

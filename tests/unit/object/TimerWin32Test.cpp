@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OwnWindows.h"
 #include "References.h"
 #include "TickCounters.h"
 #include "object/Timer.h"
@@ -20,18 +21,9 @@ using Test::TickCounter;
 
 constexpr wchar_t kTimerClass[] = L"SNTIMER_CLASS";
 
-// Timer windows of this process only: other test programs share the Wine desktop.
 int CountTimerWindows()
 {
-    int count = 0;
-    HWND window = nullptr;
-    while ((window = FindWindowExW(HWND_MESSAGE, window, kTimerClass, nullptr)) != nullptr) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId())
-            ++count;
-    }
-    return count;
+    return static_cast<int>(Test::OwnMessageOnlyWindows(kTimerClass).size());
 }
 
 bool TimerClassInfo(WNDCLASSEXW& info)

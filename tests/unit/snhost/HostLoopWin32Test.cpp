@@ -138,7 +138,7 @@ TEST(HostLoopTest, RunEndsAtTheQuitMessageWhileATimerRuns)
 VOID CALLBACK CloseEngineWindows(HWND, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(nullptr, id);
-    while (HWND window = Sarnic::Test::FindOwnWindow(nullptr, L"SarnicWin", nullptr))
+    for (HWND window : Sarnic::Test::OwnTopLevelWindows(L"SarnicWin"))
         DestroyWindow(window);
 }
 
