@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/RefPtr.h"
@@ -334,6 +335,104 @@ void BM_Reference_ListWalk(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Reference_ListWalk)->ArgName("rows")->Arg(10000);
+
+// Building a list child by child -------------------------------------------------------
+
+// Seeded rows (heights 12 to 40 pixels, stacked), as a script would add them one by one.
+std::vector<RefPtr<View>> SeededRows(int rows)
+{
+    std::mt19937 random(uint32_t(rows) * 104729u);
+    std::vector<RefPtr<View>> made;
+    int32_t top = 0;
+    for (int i = 0; i < rows; ++i) {
+        const int32_t height = 12 + int32_t(random() % 29);
+        made.push_back(NewView(0, top, kWidth - 40, height));
+        top += height;
+    }
+    return made;
+}
+
+// A list view under a root, to which the rows are given.
+RefPtr<View> EmptyList(View& root)
+{
+    root.SetSize(SNSize(kWidth, kHeight), false);
+    RefPtr<View> list = NewView(20, 0, kWidth - 40, kHeight);
+    root.AddChild(list.get());
+    return list;
+}
+
+void BuildArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
+
+// Argument: rows, each added by AddChild (with its repaint); items are rows.
+void BM_List_AddChild(benchmark::State& state)
+{
+    const auto root = AdoptRef(View::CreateInstance());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
+        RefPtr<View> list = EmptyList(*root);
+        state.ResumeTiming();
+        for (const RefPtr<View>& row : rows)
+            list->AddChild(row.get());
+        state.PauseTiming();
+        root->DeleteChild(list.get());
+        list = nullptr;
+        rows.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_List_AddChild)->Apply(BuildArgs);
+
+// The same rows, linked, taken out by DeleteChild in a seeded order.
+void BM_List_DeleteChild(benchmark::State& state)
+{
+    const auto root = AdoptRef(View::CreateInstance());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
+        RefPtr<View> list = EmptyList(*root);
+        for (const RefPtr<View>& row : rows)
+            list->LinkChild(row.get());
+        std::mt19937 random(uint32_t(rows.size()));
+        state.ResumeTiming();
+        while (!rows.empty()) {
+            std::swap(rows[random() % rows.size()], rows.back());
+            list->DeleteChild(rows.back().get());
+            rows.pop_back();
+        }
+        state.PauseTiming();
+        root->DeleteChild(list.get());
+        list = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_List_DeleteChild)->Apply(BuildArgs);
+
+// Reference: the same rows linked without a repaint, as markup links its children.
+void BM_Reference_ListLinkChild(benchmark::State& state)
+{
+    const auto root = AdoptRef(View::CreateInstance());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
+        RefPtr<View> list = EmptyList(*root);
+        state.ResumeTiming();
+        for (const RefPtr<View>& row : rows)
+            list->LinkChild(row.get());
+        state.PauseTiming();
+        root->DeleteChild(list.get());
+        list = nullptr;
+        rows.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Reference_ListLinkChild)->Apply(BuildArgs);
 
 // Root-view registry -------------------------------------------------------------------
 

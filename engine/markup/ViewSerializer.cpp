@@ -127,7 +127,7 @@ void ViewSerializer::Read(const snOrvixTag* element, View* view, CreateViewCallb
     ReadDepthScope depth;
     const bool templateApplied = ApplyTemplateAttribute(*this, element, *view);
     UIObjectSerializer::Read(element, view);
-    view->floating_ = GetAttrBool("floating", element, view->floating_);
+    view->StoreFloating(GetAttrBool("floating", element, view->floating_));
 
     ViewReading reading(*view, callback);
     const int count = snGetOrvixTagSubTagCount(element);

@@ -152,6 +152,7 @@ bool View::LinkChild(UIObject* object)
     AppendToChain(*this, first_, last_, *object);
     last_ = object;
     ++childCount_;
+    CountFloatingOf(*object, true);
     ChildrenChanged();
     if (!layout_)
         object->ApplyAnchors();
@@ -167,6 +168,7 @@ RefPtr<UIObject> View::TakeOutOfChain(UIObject& object)
         last_ = object.GetPrevSibling();
     --childCount_;
     ChildrenChanged();
+    CountFloatingOf(object, false);
     return TakeFromChain(first_, object);
 }
 

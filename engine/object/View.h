@@ -136,7 +136,7 @@ public:
     // lists its child views gathered, move to the end of this view's list.
     void GatherFloating();
     // Whether any view below is floating; the root rectangles of the visible ones are added
-    // to out.
+    // to out. Trees without floating views are skipped, so a view without any costs nothing.
     bool CollectFloatingRects(SNRect& out) const;
     // The root repaints the root rectangle of every floating view below.
     void InvalidateFloatingDescendants();
@@ -220,6 +220,13 @@ private:
     void ReleaseFloatingList();
     // Appends with a reference unless the view is in the list already.
     void AddFloating(View* view);
+    // Stores the flag and counts it in the views above; nothing is repainted.
+    void StoreFloating(bool floating);
+    // The child's tree came (added) or went: its floating views join or leave the count of
+    // this view and of the views above.
+    void CountFloatingOf(const UIObject& child, bool added);
+    // Adds (or takes) count to floatingBelow_ here and up through the views above.
+    void CountFloatingBelow(size_t count, bool added);
 
     // The chain owns the children: this link the first, each child its next sibling.
     RefPtr<UIObject> first_;
@@ -235,6 +242,9 @@ private:
     std::vector<RefPtr<Object>> templates_;
     std::vector<RefPtr<View>> floatingList_;
     bool floating_ = false;
+    // Floating views strictly below, those the walks for floating views would find: the
+    // walks skip the trees where it is 0.
+    size_t floatingBelow_ = 0;
     int32_t lockCount_ = 0;
     SNRect dirty_;
 };

@@ -13,11 +13,38 @@ void View::SetFloating(bool floating)
     // The area the view covered, then the area it covers: the two differ when the parent
     // cuts the view.
     Update();
-    floating_ = floating;
+    StoreFloating(floating);
     // The root draws exactly the views of its list, so the list follows every change.
     if (View* root = RootView(); root && root != this)
         root->RebuildFloating();
     Update();
+}
+
+void View::StoreFloating(bool floating)
+{
+    if (floating == floating_)
+        return;
+    floating_ = floating;
+    // The walks see the flag only of views they reach as views.
+    if (View* parent = AsView(GetParent()); parent && AsView(this))
+        parent->CountFloatingBelow(1, floating);
+}
+
+void View::CountFloatingOf(const UIObject& child, bool added)
+{
+    if (const View* view = AsView(&child)) {
+        if (const size_t count = view->floatingBelow_ + (view->floating_ ? 1 : 0))
+            CountFloatingBelow(count, added);
+    }
+}
+
+void View::CountFloatingBelow(size_t count, bool added)
+{
+    for (View* view = this; view;) {
+        view->floatingBelow_ = added ? view->floatingBelow_ + count : view->floatingBelow_ - count;
+        // A walk from above descends only into views.
+        view = AsView(view) ? AsView(view->GetParent()) : nullptr;
+    }
 }
 
 void View::AddFloating(View* view)
@@ -43,7 +70,7 @@ void View::RebuildFloating()
         const View* view = AsView(o);
         if (view && view->floating_)
             AddFloating(const_cast<View*>(view));
-        if (view && view->first_) {
+        if (view && view->first_ && view->floatingBelow_ > 0) {
             o = view->first_.get();
             continue;
         }
@@ -70,23 +97,23 @@ void View::GatherFloating()
 
 bool View::CollectFloatingRects(SNRect& out) const
 {
-    bool found = false;
+    if (floatingBelow_ == 0)
+        return false;
     for (const UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         const View* view = AsView(child);
         if (!view)
             continue;
-        if (view->floating_) {
-            found = true;
-            if (view->GetVisible())
-                out.Union(out, view->GetRootRect());
-        }
-        found = view->CollectFloatingRects(out) || found;
+        if (view->floating_ && view->GetVisible())
+            out.Union(out, view->GetRootRect());
+        view->CollectFloatingRects(out);
     }
-    return found;
+    return true;
 }
 
 void View::InvalidateFloatingDescendants()
 {
+    if (floatingBelow_ == 0)
+        return;
     View* root = nullptr;
     for (UIObject* child = first_.get(); child; child = child->GetNextSibling()) {
         View* view = AsView(child);
