@@ -1,10 +1,12 @@
 // A 1280 x 800 root view with 200 images and 200 skinned child views, redrawn whole and
 // after one 32 x 32 image changed (only the dirty rectangle cleared and drawn); hit testing
 // and mouse moves through a tree 20 levels deep with 50 children per level and one 250
-// levels deep with 4; clicks routed through a list of 10 and of 10,000 rows. References in
-// the same run: one full-canvas texture draw, the hit test of the same tree for a mouse
-// move, the rectangle tests a hit test through the 20-level tree makes, on a flat array,
-// and the walk over the list's rows that finding a row took before the rows were indexed.
+// levels deep with 4; clicks routed through a list of 10 and of 10,000 rows; lists of 1,000
+// and 10,000 rows built by AddChild and emptied by DeleteChild. References in the same run:
+// one full-canvas texture draw, the hit test of the same tree for a mouse move, the
+// rectangle tests a hit test through the 20-level tree makes, on a flat array, the walk over
+// the list's rows that finding a row took before the rows were indexed, and the same rows
+// linked without a repaint.
 #include <benchmark/benchmark.h>
 
 #include <iterator>

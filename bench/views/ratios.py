@@ -45,6 +45,17 @@ def main(path):
             if changing is not None and walk is not None:
                 print(f"a row moved before every {clicks} click(s): {changing / clicks:8.0f} ns a click"
                       f" = {changing / clicks / walk:5.2f} x the walk")
+    for kind in ("AddChild", "DeleteChild"):
+        per_row = {}
+        for rows in (1000, 10000):
+            total, link = t.get(f"BM_List_{kind}/rows:{rows}"), t.get(f"BM_Reference_ListLinkChild/rows:{rows}")
+            if total is None:
+                continue
+            per_row[rows] = total / rows
+            against = f" = {total / link:5.2f} x linking them" if link else ""
+            print(f"{kind:11} {rows:5} rows {total / rows:8.1f} ns a row{against}")
+        if len(per_row) == 2:
+            print(f"{kind:11} a row among 10,000 / among 1,000: {per_row[10000] / per_row[1000]:5.2f}")
 
 if __name__ == "__main__":
     main(sys.argv[1])

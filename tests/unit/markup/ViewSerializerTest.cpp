@@ -178,6 +178,25 @@ TEST_F(ViewSerializerTest, ARereadChildThatStopsFloatingLeavesTheFloatingList)
     EXPECT_EQ(ids, "tip;");
 }
 
+TEST_F(ViewSerializerTest, AChildRereadAsFloatingIsRepaintedAsFloating)
+{
+    SnTest::TempDir folder;
+    const std::string path = folder.Write("panel.xml", R"(<View size="40,40">
+                                                            <View id="popup" size="10,10"/>
+                                                          </View>)");
+    Markup markup(R"(<View template=")" + path + R"(" size="60,60">
+                       <View id="popup" floating="true" margin="5,6,0,0"/>
+                     </View>)");
+    const auto view = AdoptRef(Read(markup));
+    View* popup = view->GetChildView("popup");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetFloating());
+    // The repaints after a child comes or goes, or the view moves, cover this area.
+    SNRect area;
+    EXPECT_TRUE(view->CollectFloatingRects(area));
+    EXPECT_EQ(area, popup->GetRootRect());
+}
+
 TEST_F(ViewSerializerTest, ATemplateThatCannotBeReadIsLeftOut)
 {
     DebugCapture capture;
