@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "DirtyArea.h"
 #include "core/RefPtr.h"
 #include "elements/Image.h"
 #include "elements/Texture.h"
@@ -49,27 +50,6 @@ RefPtr<View> NewView(int32_t x, int32_t y, int32_t w, int32_t h)
     view->SetMargin(SNRect(x, y, 0, 0));
     return view;
 }
-
-// Unions the root's invalidations, as a window container collects its dirty rectangle.
-class DirtyArea : public Subscriber {
-public:
-    explicit DirtyArea(View& root) : root_(root)
-    {
-        root.InvalidateEvent.Add(MakeDelegate(this, &DirtyArea::Collect));
-    }
-    ~DirtyArea() { root_.InvalidateEvent.Remove(MakeDelegate(this, &DirtyArea::Collect)); }
-    SNRect Take()
-    {
-        SNRect taken = area_;
-        area_.SetEmpty();
-        return taken;
-    }
-
-private:
-    void Collect(const UIObject*, const SNRect& rect) { area_.Union(area_, rect); }
-    View& root_;
-    SNRect area_;
-};
 
 // The window-sized scene: a background, then 20 rows of 10 cells; each cell holds one
 // 32 x 32 image and one 28 x 32 child view with a nine-grid skin.
@@ -368,17 +348,21 @@ void BuildArgs(benchmark::internal::Benchmark* bench)
     bench->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }
 
-// Argument: rows, each added by AddChild (with its repaint); items are rows.
-void BM_List_AddChild(benchmark::State& state)
+// Each iteration: seeded rows and an empty list under a root, the rows linked to it when
+// asked (none of which is timed), then the timed part, given the list and the rows. Argument:
+// rows; items are rows.
+template <typename Timed>
+void OverListRows(benchmark::State& state, bool linked, Timed timed)
 {
     const auto root = AdoptRef(View::CreateInstance());
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
         RefPtr<View> list = EmptyList(*root);
+        for (size_t i = 0; linked && i < rows.size(); ++i)
+            list->LinkChild(rows[i].get());
         state.ResumeTiming();
-        for (const RefPtr<View>& row : rows)
-            list->AddChild(row.get());
+        timed(*list, rows);
         state.PauseTiming();
         root->DeleteChild(list.get());
         list = nullptr;
@@ -386,53 +370,39 @@ void BM_List_AddChild(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Each row added by AddChild, with its repaint.
+void BM_List_AddChild(benchmark::State& state)
+{
+    OverListRows(state, false, [](View& list, std::vector<RefPtr<View>>& rows) {
+        for (const RefPtr<View>& row : rows)
+            list.AddChild(row.get());
+    });
 }
 BENCHMARK(BM_List_AddChild)->Apply(BuildArgs);
 
-// The same rows, linked, taken out by DeleteChild in a seeded order.
+// The rows, linked, taken out by DeleteChild in a seeded order.
 void BM_List_DeleteChild(benchmark::State& state)
 {
-    const auto root = AdoptRef(View::CreateInstance());
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
-        RefPtr<View> list = EmptyList(*root);
-        for (const RefPtr<View>& row : rows)
-            list->LinkChild(row.get());
+    OverListRows(state, true, [](View& list, std::vector<RefPtr<View>>& rows) {
         std::mt19937 random(uint32_t(rows.size()));
-        state.ResumeTiming();
         while (!rows.empty()) {
             std::swap(rows[random() % rows.size()], rows.back());
-            list->DeleteChild(rows.back().get());
+            list.DeleteChild(rows.back().get());
             rows.pop_back();
         }
-        state.PauseTiming();
-        root->DeleteChild(list.get());
-        list = nullptr;
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    });
 }
 BENCHMARK(BM_List_DeleteChild)->Apply(BuildArgs);
 
-// Reference: the same rows linked without a repaint, as markup links its children.
+// Reference: the rows linked without a repaint, as markup links its children.
 void BM_Reference_ListLinkChild(benchmark::State& state)
 {
-    const auto root = AdoptRef(View::CreateInstance());
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<RefPtr<View>> rows = SeededRows(int(state.range(0)));
-        RefPtr<View> list = EmptyList(*root);
-        state.ResumeTiming();
+    OverListRows(state, false, [](View& list, std::vector<RefPtr<View>>& rows) {
         for (const RefPtr<View>& row : rows)
-            list->LinkChild(row.get());
-        state.PauseTiming();
-        root->DeleteChild(list.get());
-        list = nullptr;
-        rows.clear();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+            list.LinkChild(row.get());
+    });
 }
 BENCHMARK(BM_Reference_ListLinkChild)->Apply(BuildArgs);
 

@@ -64,7 +64,9 @@ void View::ReleaseFloatingList()
 void View::RebuildFloating()
 {
     ReleaseFloatingList();
-    // A pre-order walk that never leaves this view's subtree.
+    if (floatingBelow_ == 0)
+        return;
+    // A pre-order walk that never leaves this view's subtree nor enters a tree without any.
     const UIObject* o = first_.get();
     while (o) {
         const View* view = AsView(o);

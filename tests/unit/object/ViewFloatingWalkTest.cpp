@@ -2,11 +2,13 @@
 // view moves or is shown, and for the root's list) skips the trees that hold none. Random
 // trees of floating and plain views, edited at random, must give what the plain walk over
 // every view below gives.
+#include <iterator>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "DirtyArea.h"
 #include "References.h"
 #include "ViewTestSupport.h"
 #include "core/RefPtr.h"
@@ -43,27 +45,6 @@ bool Covers(const SNRect& area, const SNRect& rect)
     both.Union(area, rect);
     return both == area;
 }
-
-// Unions the root's invalidations.
-class RootRepaint : public Subscriber {
-public:
-    explicit RootRepaint(View& root) : root_(root)
-    {
-        root.InvalidateEvent.Add(MakeDelegate(this, &RootRepaint::Collect));
-    }
-    ~RootRepaint() { root_.InvalidateEvent.Remove(MakeDelegate(this, &RootRepaint::Collect)); }
-    SNRect Take()
-    {
-        const SNRect taken = area_;
-        area_.SetEmpty();
-        return taken;
-    }
-
-private:
-    void Collect(const UIObject*, const SNRect& rect) { area_.Union(area_, rect); }
-    View& root_;
-    SNRect area_;
-};
 
 // A root and the views ever made, all held here, so that removed trees live on as roots of
 // their own and come back later; plain objects among the children.
@@ -227,7 +208,7 @@ private:
 
     std::mt19937 random_;
     const RefPtr<View> root_ = AdoptRef(NewView(400, 400));
-    RootRepaint repaint_{*root_};
+    DirtyArea repaint_{*root_};
     std::vector<RefPtr<View>> views_;
 };
 
