@@ -27,18 +27,31 @@ bool HasClass(HWND window, const wchar_t* className)
 
 BOOL CALLBACK CountWindow(HWND window, LPARAM census)
 {
-    if (HasClass(window, kWindowClass))
-        ++reinterpret_cast<EngineWindowCensus*>(census)->windows;
+    if (HasClass(window, kWindowClass)) {
+        auto* counted = reinterpret_cast<EngineWindowCensus*>(census);
+        ++counted->windows;
+        counted->witness = window;
+    }
     return TRUE;
 }
 
 // A stopped timer keeps its window but can wake nothing; the window's first LONG says
 // whether its timer runs.
+bool IsRunningTimerOfThisThread(HWND window)
+{
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
+           HasClass(window, kTimerClass) && GetWindowLongW(window, 0) != 0;
+}
+
 BOOL CALLBACK CountRunningTimer(HWND window, LPARAM census)
 {
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
-        HasClass(window, kTimerClass) && GetWindowLongW(window, 0) != 0)
-        ++reinterpret_cast<EngineWindowCensus*>(census)->timers;
+    if (IsRunningTimerOfThisThread(window)) {
+        auto* counted = reinterpret_cast<EngineWindowCensus*>(census);
+        ++counted->timers;
+        // An engine window, found first, is the steadier witness.
+        if (!counted->witness)
+            counted->witness = window;
+    }
     return TRUE;
 }
 
@@ -72,10 +85,31 @@ bool HostLoopEnds(const EngineWindowCensus& census)
     return census.windows == 0 && census.timers == 0;
 }
 
+bool KeepsTheLoopGoing(HWND window)
+{
+    // Each of these answers from the process's own window table, without the server.
+    if (!window || !IsWindow(window))
+        return false;
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
+        HasClass(window, kWindowClass))
+        return true;
+    return IsRunningTimerOfThisThread(window);
+}
+
+bool HostLoopWatch::Ends()
+{
+    if (KeepsTheLoopGoing(witness_))
+        return false;
+    const EngineWindowCensus census = census_();
+    witness_ = census.witness;
+    return HostLoopEnds(census);
+}
+
 void RunHostLoop()
 {
+    HostLoopWatch watch;
     for (;;) {
-        if (HostLoopEnds(CountEngineWindows()))
+        if (watch.Ends())
             return;
         MSG message;
         // 0: WM_QUIT, posted by "ExitProgram" or the main window's close; -1: the queue is

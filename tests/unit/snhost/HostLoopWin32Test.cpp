@@ -109,6 +109,79 @@ TEST(HostLoopTest, ItEndsWhenNoWindowIsOpenAndNoTimerRuns)
     EXPECT_FALSE(HostLoopEnds({1, 3}));
 }
 
+TEST(HostLoopTest, OnlyAnEngineWindowOrARunningTimerOfTheThreadKeepsTheLoopGoing)
+{
+    const RefPtr<Timer> timer = MakeRef<Timer>();
+    timer->Start();
+    // Without an engine window the census names the timer's window.
+    HWND timerWindow = CountEngineWindows().witness;
+    HWND engineWindow = CreateEngineWindow();
+    HWND closedWindow = CreateEngineWindow();
+    DestroyWindow(closedWindow);
+    HWND otherClass = CreateWindowExW(0, L"BUTTON", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                      nullptr, nullptr, nullptr);
+    const struct {
+        const char* what;
+        HWND window;
+        bool keepsGoing;
+    } cases[] = {
+        {"no window", nullptr, false},
+        {"an engine window", engineWindow, true},
+        {"a closed engine window", closedWindow, false},
+        {"a window of another class", otherClass, false},
+        {"a running timer's window", timerWindow, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepsTheLoopGoing(c.window), c.keepsGoing) << c.what;
+    timer->Stop();
+    EXPECT_FALSE(KeepsTheLoopGoing(timerWindow)) << "a stopped timer's window";
+    DestroyWindow(otherClass);
+    DestroyWindow(engineWindow);
+}
+
+// The watch asks for a census only when the window that kept the loop going stops doing
+// so, and answers what a census after every message would answer.
+TEST(HostLoopTest, TheWatchTakesACensusOnlyWhenItsWitnessGoes)
+{
+    int censuses = 0;
+    HWND witness = nullptr;
+    HostLoopWatch watch([&] {
+        ++censuses;
+        const EngineWindowCensus census = CountEngineWindows();
+        witness = census.witness;
+        return census;
+    });
+    HWND first = CreateEngineWindow();
+    HWND second = CreateEngineWindow();
+    const RefPtr<Timer> timer = MakeRef<Timer>();
+    timer->Start();
+    for (int message = 0; message < 20; ++message)
+        EXPECT_FALSE(watch.Ends());
+    EXPECT_EQ(censuses, 1);
+
+    // The witness closes: the census finds the other window.
+    HWND closing = witness;
+    HWND staying = closing == first ? second : first;
+    DestroyWindow(closing);
+    EXPECT_FALSE(watch.Ends());
+    EXPECT_EQ(censuses, 2);
+    EXPECT_EQ(witness, staying);
+    // The last window closes while the timer runs: the timer keeps it going.
+    DestroyWindow(staying);
+    EXPECT_FALSE(watch.Ends());
+    EXPECT_FALSE(watch.Ends());
+    EXPECT_EQ(censuses, 3);
+    // The timer stops: nothing is left.
+    timer->Stop();
+    EXPECT_TRUE(watch.Ends());
+    EXPECT_EQ(censuses, 4);
+    // A window opened since the last census is found by the next one.
+    HWND reopened = CreateEngineWindow();
+    EXPECT_FALSE(watch.Ends());
+    EXPECT_EQ(censuses, 5);
+    DestroyWindow(reopened);
+}
+
 TEST(HostLoopTest, RunReturnsAtOnceWhenThereIsNothing)
 {
     DrainQueue();
