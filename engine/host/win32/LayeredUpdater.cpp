@@ -15,8 +15,8 @@ LayeredUpdater::~LayeredUpdater()
         FreeLibrary(library_);
 }
 
-bool LayeredUpdater::PushToWindow(HWND window, HDC destination, HDC source,
-                                  const Type::SNRect& dirty, uint8_t alpha)
+bool LayeredUpdater::PushToWindow(HWND window, HDC source, const Type::SNRect& dirty,
+                                  uint8_t alpha)
 {
     if (IsIconic(window))
         return true;
@@ -31,7 +31,7 @@ bool LayeredUpdater::PushToWindow(HWND window, HDC destination, HDC source,
         RECT dirtyRect{dirty.left, dirty.top, dirty.right, dirty.bottom};
         UPDATELAYEREDWINDOWINFO info{};
         info.cbSize = sizeof(info);
-        info.hdcDst = destination;
+        info.hdcDst = nullptr;
         info.pptDst = &destinationPoint;
         info.psize = &size;
         info.hdcSrc = source;
@@ -42,7 +42,7 @@ bool LayeredUpdater::PushToWindow(HWND window, HDC destination, HDC source,
         info.prcDirty = &dirtyRect;
         done = indirectUpdate_(window, &info);
     } else {
-        done = UpdateLayeredWindow(window, destination, &destinationPoint, &size, source,
+        done = UpdateLayeredWindow(window, nullptr, &destinationPoint, &size, source,
                                    &sourcePoint, 0, &blend, ULW_ALPHA);
     }
     // A failed update leaves the window's previous image.

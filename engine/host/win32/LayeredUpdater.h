@@ -18,10 +18,9 @@ class LayeredUpdaterProbe;
 class LayeredUpdater : public Framework::Singleton<LayeredUpdater> {
 public:
     // The bitmap selected into source goes to the window at its current screen position and
-    // size; dirty is in window coordinates, alpha is applied on top of the pixels' own.
-    // A minimized window gets nothing and the answer is true.
-    bool PushToWindow(HWND window, HDC destination, HDC source, const Type::SNRect& dirty,
-                      uint8_t alpha);
+    // size, with the default palette; dirty is in window coordinates, alpha is applied on
+    // top of the pixels' own. A minimized window gets nothing and the answer is true.
+    bool PushToWindow(HWND window, HDC source, const Type::SNRect& dirty, uint8_t alpha);
 
 private:
     friend class Framework::Singleton<LayeredUpdater>;

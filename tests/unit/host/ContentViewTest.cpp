@@ -82,6 +82,8 @@ TEST_F(ContentViewTest, TheFirstPaintPushesTheWholeImageAt239AndLaterPaintsNothi
     EXPECT_EQ(pushes[0].alpha, 239);
     InvalidateRect(hwnd, nullptr, TRUE);
     UpdateWindow(hwnd);
+    // The paint validated the window: no WM_PAINT comes again.
+    EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
     SetWindowPos(hwnd, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PumpMessages();
     EXPECT_TRUE(probe.Take().empty());

@@ -23,11 +23,8 @@ protected:
 
     bool PushNow(const SNRect& dirty)
     {
-        HDC screen = GetDC(nullptr);
-        const bool done = LayeredUpdater::Instance().PushToWindow(
-            hwnd, screen, surface.GetDeviceContext(), dirty, 200);
-        ReleaseDC(nullptr, screen);
-        return done;
+        return LayeredUpdater::Instance().PushToWindow(hwnd, surface.GetDeviceContext(), dirty,
+                                                       200);
     }
 
     HWND hwnd = nullptr;

@@ -30,6 +30,8 @@ TEST_F(WinContainerPaintTest, TheFirstPaintOfTheShownWindowDrawsAndPushesItAll)
 {
     LayeredUpdaterProbe probe;
     ShowAndPaint();
+    // The paint validated the window: no WM_PAINT comes again until the next change.
+    EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
     ASSERT_FALSE(root->drawn.empty());
     EXPECT_EQ(root->drawn.back(), SNRect(0, 0, 200, 100));
     EXPECT_EQ(box->drawn.back(), SNRect(0, 0, 40, 30));
