@@ -1,5 +1,6 @@
 #include "elements/Image.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -118,6 +119,7 @@ void Image::Play()
     animationTime_ = 0;
     stepTick_ = Platform::TickCount();
     playing_ = true;
+    ImageAnimator::Instance().Reschedule();
 }
 
 int32_t Image::FrameAt(uint32_t time) const
@@ -166,11 +168,28 @@ bool Image::ShowFrameAt(uint32_t time)
     return decoded;
 }
 
+uint32_t Image::AnimationTimeNow() const
+{
+    return animationTime_ + (Platform::TickCount() - stepTick_);
+}
+
 bool Image::Step()
 {
     if (!IsAnimated() || !playing_)
         return false;
-    return ShowFrameAt(animationTime_ + (Platform::TickCount() - stepTick_));
+    return ShowFrameAt(AnimationTimeNow());
+}
+
+uint32_t Image::TimeToNextFrame() const
+{
+    if (!IsAnimated() || !playing_ || !decoder_.frameTimes)
+        return kNoFrameDue;
+    const uint32_t time = AnimationTimeNow() % decoder_.duration;
+    // Start times grow with the frame; after the last frame the loop starts again.
+    const uint32_t* start = decoder_.frameTimes;
+    const uint32_t* end = start + decoder_.frameCount;
+    const uint32_t* next = std::upper_bound(start + 1, end, time);
+    return (next == end ? decoder_.duration : *next) - time;
 }
 
 } // namespace Sarnic

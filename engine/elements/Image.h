@@ -52,6 +52,10 @@ public:
     bool ShowFrameAt(uint32_t time);
     // Moves the animation on by the time that passed since the last step.
     bool Step();
+    // Milliseconds from now until the next frame starts (the loop's first frame after the
+    // last one); kNoFrameDue when the image does not play.
+    static constexpr uint32_t kNoFrameDue = 0xFFFFFFFFu;
+    uint32_t TimeToNextFrame() const;
     // Restarts the animation at frame 0 (decoding it when another frame is shown).
     void Play();
 
@@ -67,6 +71,9 @@ private:
 
     Image();
     ~Image() override;
+
+    // The animation time the clock has reached since the last step.
+    uint32_t AnimationTimeNow() const;
 
     // Shows the source: a still picture shares the pixels every user of the file holds, an
     // animation decodes into a texture of its own and keeps its decoder and stream open

@@ -1,5 +1,6 @@
 #include "elements/ImageAnimator.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "elements/Image.h"
@@ -42,6 +43,18 @@ void ImageAnimator::OnTick(const Object*)
         if (images_.count(image) != 0)
             image->Step();
     }
+    Reschedule();
+}
+
+void ImageAnimator::Reschedule()
+{
+    uint32_t soonest = Image::kNoFrameDue;
+    for (const Image* image : images_)
+        soonest = std::min(soonest, image->TimeToNextFrame());
+    // Nothing due (no image left, or none plays): the timer keeps the shortest period.
+    if (soonest == Image::kNoFrameDue)
+        soonest = kStepInterval;
+    timer_->SetInterval(std::max(soonest, kStepInterval));
 }
 
 } // namespace Sarnic

@@ -42,7 +42,9 @@ TEST(ImageAnimatorClockTest, FramesChangeWhenTheirStartTimeHasPassed)
     }
     // One redraw per frame change, none for ticks that keep the frame.
     EXPECT_EQ(log.frames, (std::vector<int32_t>{1, 2, 0, 1}));
-    EXPECT_EQ(image->GetAnimationTime(), elapsed);
+    // The last step came with the last frame, at 500 ms.
+    EXPECT_EQ(elapsed, 550u);
+    EXPECT_EQ(image->GetAnimationTime(), 500u);
 }
 
 TEST(ImageAnimatorClockTest, ReloadingRestartsTheClockOfTheAnimation)
@@ -57,14 +59,56 @@ TEST(ImageAnimatorClockTest, ReloadingRestartsTheClockOfTheAnimation)
     EXPECT_EQ(image->GetCurrentFrame(), 1);
 }
 
-TEST(ImageAnimatorClockTest, TheTimerStepsEveryTenMilliseconds)
+// The test animation's frames start at 0, 100 and 300 ms and it loops at 400 ms.
+TEST(ImageAnimatorClockTest, TheTimerWakesWhenTheNextFrameIsDue)
+{
+    Platform::Loop& loop = Platform::Loop::Instance();
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
+    EXPECT_EQ(loop.TimeToNextTick(), 100);
+    Advance(100);
+    EXPECT_EQ(image->GetCurrentFrame(), 1);
+    EXPECT_EQ(loop.TimeToNextTick(), 200);
+    Advance(200);
+    EXPECT_EQ(image->GetCurrentFrame(), 2);
+    EXPECT_EQ(loop.TimeToNextTick(), 100);
+    // A second image joins at 350 ms: the first one's loop (at 400 ms) comes first, then
+    // the second one's frame 1 (at 450 ms).
+    Advance(50);
+    const RefPtr<Image> second = MakeImage(Sarnic::Test::kAnimation);
+    EXPECT_EQ(loop.TimeToNextTick(), 50);
+    Advance(50);
+    EXPECT_EQ(image->GetCurrentFrame(), 0);
+    EXPECT_EQ(second->GetCurrentFrame(), 0);
+    EXPECT_EQ(loop.TimeToNextTick(), 50);
+    Advance(50);
+    EXPECT_EQ(second->GetCurrentFrame(), 1);
+    EXPECT_EQ(loop.TimeToNextTick(), 50);
+}
+
+TEST(ImageAnimatorClockTest, TheTimeToTheNextFrameFollowsTheFrameStarts)
 {
     const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
-    EXPECT_EQ(Platform::Loop::Instance().TimeToNextTick(), 10);
-    Advance(10);
-    EXPECT_EQ(image->GetAnimationTime(), 10u);
-    Advance(25);
-    EXPECT_EQ(image->GetAnimationTime(), 30u);
+    const struct {
+        uint32_t shown; // animation time set by hand
+        uint32_t due;   // milliseconds to the next frame
+    } cases[] = {{0, 100}, {99, 1}, {100, 200}, {299, 1}, {300, 100}, {399, 1}, {400, 100},
+                 {850, 50}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(image->ShowFrameAt(c.shown));
+        EXPECT_EQ(image->TimeToNextFrame(), c.due) << "at " << c.shown << " ms";
+    }
+    const RefPtr<Image> still = MakeImage(Sarnic::Test::kRed);
+    EXPECT_EQ(still->TimeToNextFrame(), Image::kNoFrameDue);
+}
+
+TEST(ImageAnimatorClockTest, NoTwoStepsComeCloserThanTheStepInterval)
+{
+    const RefPtr<Image> image = MakeImage(Sarnic::Test::kAnimation);
+    ASSERT_TRUE(image->ShowFrameAt(97));
+    ImageAnimator::Instance().Reschedule();
+    EXPECT_EQ(Platform::Loop::Instance().TimeToNextTick(), ImageAnimator::kStepInterval);
+    Advance(ImageAnimator::kStepInterval);
+    EXPECT_EQ(image->GetCurrentFrame(), 1);
 }
 
 TEST(ImageAnimatorClockTest, TheLastAnimatedImageGoingStopsTheTimer)
