@@ -1,6 +1,6 @@
 // SoakHost APP.xml POPUP.xml SAMPLES SAMPLE_SECONDS: runs the application in its document's
-// folder, opens the POPUP view as a window and closes it again every few seconds, and every
-// SAMPLE_SECONDS writes one line to standard output:
+// folder in snhost's message loop, opens the POPUP view as a window and closes it again every
+// few seconds, and every SAMPLE_SECONDS writes one line to standard output:
 //   sample <n> private_kb <kB> gdi <count> user <count>
 // The first sample is taken right after start-up, the last after SAMPLES intervals; then
 // the application ends. Samples are taken with the popup closed, so that they compare.
@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "GuiResources.h"
+#include "HostLoop.h"
 #include "snEngine.h"
 
 namespace {
@@ -136,11 +137,8 @@ int main(int argc, char** argv)
     g_toggleTimer = SetTimer(nullptr, 0, kToggleMilliseconds, &OnTimer);
     SetTimer(nullptr, 0, interval, &OnTimer);
     Sample();
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    // snhost's own loop, so that the soak runs it too; the last sample's WM_QUIT ends it.
+    snhost::RunHostLoop();
     const bool ranToTheEnd = g_taken > g_samples;
     snEndApplication();
     return ranToTheEnd ? 0 : 3;
