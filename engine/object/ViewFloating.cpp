@@ -26,7 +26,7 @@ void View::StoreFloating(bool floating)
         return;
     floating_ = floating;
     // The walks see the flag only of views they reach as views.
-    if (View* parent = AsView(GetParent()); parent && AsView(this))
+    if (View* parent = AsView(GetParent()))
         parent->CountFloatingBelow(1, floating);
 }
 
@@ -40,11 +40,9 @@ void View::CountFloatingOf(const UIObject& child, bool added)
 
 void View::CountFloatingBelow(size_t count, bool added)
 {
-    for (View* view = this; view;) {
+    // A walk from above descends only into views, so the count stops below any other parent.
+    for (View* view = this; view; view = AsView(view->GetParent()))
         view->floatingBelow_ = added ? view->floatingBelow_ + count : view->floatingBelow_ - count;
-        // A walk from above descends only into views.
-        view = AsView(view) ? AsView(view->GetParent()) : nullptr;
-    }
 }
 
 void View::AddFloating(View* view)
